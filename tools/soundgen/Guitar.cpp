@@ -65,7 +65,6 @@ Vibration intoTheTop(const Note& note, Dice& dice) {
     vibration.frequency *= std::exp2(dice.between(0.5, 0.9) / 1200);
     vibration.sustain *= 0.42;
     vibration.trebleSustain *= 0.6;
-    vibration.inharmonicity *= 1.04;
     return vibration;
 }
 
