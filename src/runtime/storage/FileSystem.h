@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+/// The file operations that storage is made of, and the seam at which tests make them fail. Each throws an `Error` that
+/// gives the system's reason.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    [[nodiscard]] virtual bool exists(const std::string& path) = 0;
+    /// None only when there is no such file.
+    [[nodiscard]] virtual std::optional<std::string> read(const std::string& path) = 0;
+    virtual void createDirectories(const std::string& path) = 0;
+    /// Creates or truncates a file and fills it; a failure may leave any part of the bytes.
+    virtual void write(const std::string& path, std::string_view bytes) = 0;
+    /// Returns once a file's bytes, or a directory's entries, are on the disk.
+    virtual void sync(const std::string& path) = 0;
+    /// Atomically replaces `to`.
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    /// A missing file is no error.
+    virtual void remove(const std::string& path) = 0;
+};
+
+/// The machine's own files.
+class DiskFileSystem final : public FileSystem {
+public:
+    bool exists(const std::string& path) override;
+    std::optional<std::string> read(const std::string& path) override;
+    void createDirectories(const std::string& path) override;
+    void write(const std::string& path, std::string_view bytes) override;
+    void sync(const std::string& path) override;
+    void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& path) override;
+};
+
+}  // namespace tw
