@@ -33,21 +33,24 @@ template <class T>
     return Convert<T>::from(value);
 }
 
-#define TW_DECLARE_CONVERSION(Type)           \
-    template <>                               \
-    struct Convert<Type> {                    \
-        static Type from(const Value& value); \
-        static Value to(const Type& source);  \
-    }
+/// The base of the conversions of the types that a `Value` holds as they are.
+template <class T>
+struct HeldAsItIs {
+    static Value to(const T& source) { return source; }
+};
 
-TW_DECLARE_CONVERSION(Value);
-TW_DECLARE_CONVERSION(bool);
-TW_DECLARE_CONVERSION(double);
-TW_DECLARE_CONVERSION(std::string);  // none is ""; use an optional where none must stay none
-TW_DECLARE_CONVERSION(Xml);          // a text is parsed; a list must hold at most one node
-TW_DECLARE_CONVERSION(XmlList);
-TW_DECLARE_CONVERSION(ClassRef);
-TW_DECLARE_CONVERSION(Function);
+// clang-format off
+template <> struct Convert<Value> : HeldAsItIs<Value> { static Value from(const Value&); };
+template <> struct Convert<bool> : HeldAsItIs<bool> { static bool from(const Value&); };
+template <> struct Convert<double> : HeldAsItIs<double> { static double from(const Value&); };
+template <> struct Convert<ClassRef> : HeldAsItIs<ClassRef> { static ClassRef from(const Value&); };
+template <> struct Convert<Function> : HeldAsItIs<Function> { static Function from(const Value&); };
+/// None becomes ""; use an optional where none must stay none.
+template <> struct Convert<std::string> : HeldAsItIs<std::string> { static std::string from(const Value&); };
+/// A text is parsed; a list of nodes must hold at most one to become a node.
+template <> struct Convert<Xml> : HeldAsItIs<Xml> { static Xml from(const Value&); };
+template <> struct Convert<XmlList> : HeldAsItIs<XmlList> { static XmlList from(const Value&); };
+// clang-format on
 
 template <>
 struct Convert<std::string_view> {

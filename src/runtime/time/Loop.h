@@ -65,6 +65,7 @@ private:
     std::vector<Alarm> _alarms;  // by time, then in the order of scheduling
     std::vector<Task> _posted;
     std::vector<Ref<Object>> _retained;
+    std::vector<Ref<Object>> _released;  // until the end of the turn
 };
 
 /// The loop of the running program.

@@ -78,7 +78,6 @@ public:
 
 private:
     friend class XmlReader;
-    friend class XmlWriter;
 
     [[nodiscard]] static Xml create(Kind kind, std::string_view name, std::string_view value);
     [[nodiscard]] const Xml* findAttribute(std::string_view name) const;
