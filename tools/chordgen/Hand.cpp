@@ -44,8 +44,7 @@ int barreEffort(const Grip& grip, const Placement& barre) {
 
     // A flat finger damps the strings beyond its end, unless they are stopped higher up.
     for (int string = barre.strings.last + 1; string < STRING_COUNT; ++string) {
-        if (grip.shape.sounds(string) && grip.shape.frets[string] < barre.fret) return CONTORTION;
-        if (grip.shape.frets[string] == barre.fret) return CONTORTION;
+        if (grip.shape.sounds(string) && grip.shape.frets[string] <= barre.fret) return CONTORTION;
     }
     if (barre.finger == INDEX_FINGER) return barre.strings.size() > 4 ? 3 : 2;
 
@@ -53,7 +52,7 @@ int barreEffort(const Grip& grip, const Placement& barre) {
         if (grip.fingers[string] != barre.finger) return CONTORTION;
     }
     if (barre.strings.size() > 4 || barre.strings.first == 0) return CONTORTION;
-    return barre.finger == RING_FINGER ? 7 : barre.finger == LITTLE_FINGER ? 10 : 13;
+    return barre.finger == RING_FINGER ? 7 : 4 + 4 * barre.strings.size();
 }
 
 /// The hand at rest has one finger to a fret, and only the index finger spreads easily from its neighbour.

@@ -39,6 +39,12 @@ int openingFret(const std::vector<BookGrip>& printed) {
     return lowest.value_or(1);
 }
 
+int costOf(const BookGrip& entry, int openingFret) {
+    const Shape& shape = entry.grip.shape;
+    if (entry.isLeading && shape.firstFret() == openingFret) return ESSENTIAL - 1;
+    return shape.lowestFret() <= OCTAVE ? ESSENTIAL : remoteness(shape);
+}
+
 /// Plain C major steps from the open position straight to the barre at the third fret.
 bool isSkippedFret(const Chord& chord, int firstFret) {
     return firstFret == 2 && chord.root == noteNamed("C") && chord.bass == chord.root && chord.type.name.empty();
@@ -47,12 +53,9 @@ bool isSkippedFret(const Chord& chord, int firstFret) {
 /// All that may be offered for a chord, the best first.
 std::vector<Candidate> candidatesFor(const Chord& chord, const ChordBook& book, Hand& hand) {
     const std::vector<BookGrip> printed = book.gripsOf(chord);
+    const int opening = openingFret(printed);
     std::vector<Candidate> candidates;
-    for (const BookGrip& entry : printed) {
-        const Shape& shape = entry.grip.shape;
-        const int cost = shape.lowestFret() <= OCTAVE ? ESSENTIAL : remoteness(shape);
-        candidates.push_back({entry.grip, cost, candidates.size()});
-    }
+    for (const BookGrip& entry : printed) candidates.push_back({entry.grip, costOf(entry, opening), candidates.size()});
     for (const Shape& shape : findVoicings(chord)) {
         const auto hasShape = [&](const BookGrip& entry) { return entry.grip.shape == shape; };
         if (std::any_of(printed.begin(), printed.end(), hasShape)) continue;
@@ -61,7 +64,6 @@ std::vector<Candidate> candidatesFor(const Chord& chord, const ChordBook& book, 
         }
     }
 
-    const int opening = openingFret(printed);
     std::erase_if(candidates, [&](const Candidate& candidate) {
         const int fret = candidate.grip.shape.firstFret();
         return fret < opening || isSkippedFret(chord, fret);
@@ -87,7 +89,7 @@ struct Share {
     /// The lowest bid gets the next place. It rises with every grip taken, the faster the rarer the type, so that
     /// a type grows by how much it is used and by how good its remaining grips are.
     [[nodiscard]] int bid() const {
-        const int rise = usage == Usage::Everyday ? 3 : usage == Usage::Common ? 5 : 8;
+        const int rise = usage == Usage::Everyday ? 2 : usage == Usage::Common ? 3 : 5;
         return taken == 0 ? 2 * ESSENTIAL : candidates[taken].cost + taken * rise;
     }
 

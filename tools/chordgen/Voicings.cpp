@@ -66,7 +66,7 @@ int dampingTrouble(const Shape& shape) {
     if (topString < STRING_COUNT - 1 && !shape.isFretted(topString)) trouble += 5;
     for (int string = bassString + 1; string < topString; ++string) {
         if (shape.sounds(string)) continue;
-        trouble += string == bassString + 1 ? 5 : 12;
+        trouble += string == bassString + 1 ? 7 : 18;
         if (!shape.isFretted(string - 1)) trouble += shape.isFretted(string + 1) ? 4 : 12;
     }
     return trouble;
@@ -77,7 +77,7 @@ int openStringTrouble(const Shape& shape) {
     if (shape.highestFret() <= HAND_SPAN) return 0;
     int count = 0;
     for (int string = shape.lowestString() + 1; string < STRING_COUNT; ++string) count += shape.frets[string] == OPEN;
-    return count == 0 ? 0 : 2 * count + std::min(shape.highestFret(), OCTAVE) - 2;
+    return count == 0 ? 0 : 2 * count + std::min(shape.highestFret(), OCTAVE) + 2;
 }
 
 int voiceTrouble(int lowerPitch, int upperPitch) {
@@ -118,8 +118,8 @@ int oddness(const Chord& chord, const Shape& shape) {
 
 int remoteness(const Shape& shape) {
     // Beyond the octave the shapes only repeat, and soon the body of the guitar is in the way.
-    const int repeat = shape.lowestFret() > OCTAVE ? 8 : 0;
-    return shape.lowestFret() / 3 + repeat + 3 * std::max(0, shape.highestFret() - 14);
+    const int repeat = shape.lowestFret() > OCTAVE ? 6 : 0;
+    return shape.lowestFret() / 3 + repeat + 3 * std::max(0, shape.highestFret() - 15);
 }
 
 }  // namespace tw::tools
