@@ -4,7 +4,9 @@
 
 namespace tw {
 
+class Device;
 class FileSystem;
+class Speaker;
 
 /// What the runtime needs of the machine under it. A host outlives the `Runtime` that it drives.
 class Host {
@@ -20,6 +22,9 @@ public:
 
     [[nodiscard]] virtual FileSystem& fileSystem() = 0;
     [[nodiscard]] virtual std::string storageDirectory() const = 0;
+
+    [[nodiscard]] virtual Speaker& speaker() = 0;
+    [[nodiscard]] virtual Device& device() = 0;
 
     /// Tells the user of an error, without blocking anything.
     virtual void reportError(const std::string& message) = 0;

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "runtime/Host.h"
+#include "runtime/device/Device.h"
 #include "runtime/object/ClassBuilder.h"
 #include "runtime/object/EmbeddedFiles.h"
+#include "runtime/sound/Sound.h"
 #include "runtime/storage/Storage.h"
 #include "runtime/time/Loop.h"
 
@@ -18,6 +20,8 @@ void registerRuntimeClasses(ClassRegistry& classes) {
     registerClass<ByteBlock>(classes, "runtime.object::ByteBlock");
     registerClass<BinaryAsset>(classes, "runtime.object::BinaryAsset");
     registerClass<MovieAsset>(classes, "runtime.object::MovieAsset");
+    registerClass<SoundChannel>(classes, "runtime.sound::SoundChannel");
+    registerClass<Sound>(classes, "runtime.sound::Sound");
 }
 
 }  // namespace
@@ -99,6 +103,10 @@ ClassRegistry& classRegistry() {
 
 Loop& loop() {
     return Runtime::current().loop();
+}
+
+Device& device() {
+    return Runtime::current().host().device();
 }
 
 Storage& storage() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/Runtime.h"
+#include "runtime/device/Lifecycle.h"
 #include "runtime/time/Loop.h"
 
 namespace tw {
@@ -30,6 +31,16 @@ void OffscreenHost::advanceTo(double moment) {
         loop().runDue();
         settle();
     } while (_runTime < moment);
+}
+
+void OffscreenHost::activate() {
+    lifecycle().setActive(true);
+    settle();
+}
+
+void OffscreenHost::deactivate() {
+    lifecycle().setActive(false);
+    settle();
 }
 
 void OffscreenHost::setWallTime(double instant, int zoneOffset) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "hosts/offscreen/MemoryFileSystem.h"
+#include "hosts/offscreen/RecordingDevice.h"
+#include "hosts/offscreen/RecordingSpeaker.h"
 #include "runtime/Host.h"
 
 namespace tw {
@@ -23,6 +25,10 @@ public:
     /// Sets what the wall clock shows now, and the minutes by which the local zone is ahead of UTC.
     void setWallTime(double instant, int zoneOffset = 0);
 
+    /// Brings the application to the front, or sends it behind. A program starts behind.
+    void activate();
+    void deactivate();
+
     [[nodiscard]] MemoryFileSystem& files() { return _files; }
     /// The path in `files()` of a file of the storage directory.
     [[nodiscard]] std::string storagePath(std::string_view name) const;
@@ -35,6 +41,8 @@ public:
     int zoneOffset(double) const override { return _zoneOffset; }
     FileSystem& fileSystem() override { return _files; }
     std::string storageDirectory() const override { return "/storage"; }
+    RecordingSpeaker& speaker() override { return _speaker; }
+    RecordingDevice& device() override { return _device; }
     void reportError(const std::string& message) override { _errors.push_back(message); }
 
 private:
@@ -44,6 +52,8 @@ private:
     double _startWallTime = 1'700'000'000'000;
     int _zoneOffset = 0;
     MemoryFileSystem _files;
+    RecordingSpeaker _speaker;
+    RecordingDevice _device;
     std::vector<std::string> _errors;
 };
 
