@@ -1,6 +1,7 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/object/ClassBuilder.h"
 
@@ -23,11 +24,12 @@ void EventDispatcher::describe(ClassBuilder<EventDispatcher>& type) {
 
 void EventDispatcher::addEventListener(std::string_view type, const Listener& listener, ListenerOptions options) {
     std::erase_if(_subscriptions, [](const auto& entry) { return entry->listener.expired(); });
-    if (std::ranges::any_of(_subscriptions, [&](const auto& entry) { return entry->is(type, listener, options.capture); })) {
+    if (std::ranges::any_of(_subscriptions,
+                            [&](const auto& entry) { return entry->is(type, listener, options.capture); })) {
         return;
     }
-    const auto place =
-        std::ranges::find_if(_subscriptions, [&](const auto& entry) { return entry->options.priority < options.priority; });
+    const auto place = std::ranges::find_if(
+        _subscriptions, [&](const auto& entry) { return entry->options.priority < options.priority; });
     _subscriptions.insert(place, std::make_shared<Subscription>(Subscription{std::string(type), listener, options}));
 }
 
@@ -38,6 +40,10 @@ void EventDispatcher::removeEventListener(std::string_view type, const Listener&
     const auto subscription = std::move(*found);
     subscription->removed = true;
     _subscriptions.erase(found);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (const auto& subscription : std::exchange(_subscriptions, {})) subscription->removed = true;
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
@@ -56,7 +62,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     std::vector<Ref<EventDispatcher>> ancestors;
     for (auto* above = eventParent(); above; above = above->eventParent()) ancestors.push_back(share(*above));
 
-    for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above) (*above)->deliver(event, EventPhase::Capture);
+    for (auto above = ancestors.rbegin(); above != ancestors.rend(); ++above)
+        (*above)->deliver(event, EventPhase::Capture);
     deliver(event, EventPhase::Target);
     if (event.bubbles()) {
         for (const auto& above : ancestors) above->deliver(event, EventPhase::Bubble);

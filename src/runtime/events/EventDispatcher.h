@@ -21,6 +21,8 @@ public:
     /// Adding a listener that is there already changes nothing.
     virtual void addEventListener(std::string_view type, const Listener& listener, ListenerOptions options = {});
     virtual void removeEventListener(std::string_view type, const Listener& listener, bool capture = false);
+    /// Drops every listener, of every type.
+    void removeAllEventListeners();
     [[nodiscard]] bool hasEventListener(std::string_view type) const;
 
     /// Delivers the event down through this object's ancestors, to the object itself and, if it bubbles, back up.
