@@ -149,6 +149,12 @@ int TextLayout::lineAt(double y) const {
     return static_cast<int>(below - _lines.begin()) - 1;
 }
 
+int TextLayout::firstLineShownWith(int last, double height) const {
+    int first = last;
+    while (first > 0 && _lines[last].bottom() - _lines[first - 1].y <= height) --first;
+    return first;
+}
+
 std::optional<int> TextLayout::characterAt(double x, double y) const {
     const int number = lineAt(y);
     const Line& line = _lines[number];
@@ -178,12 +184,12 @@ int TextLayout::caretAt(int line, double x) const {
     return indexOfByte(_shaped[line], byte) + trailing;
 }
 
-std::vector<std::pair<double, double>> TextLayout::stretchesOf(TextRange range, int line) const {
+std::vector<Rect> TextLayout::boxesOf(TextRange range, int line) const {
     const Shaped& shaped = _shaped[line];
     const int begin = byteOfIndex(shaped, std::clamp(range.begin, _lines[line].range.begin, _lines[line].range.end));
     const int end = byteOfIndex(shaped, std::clamp(range.end, _lines[line].range.begin, _lines[line].range.end));
 
-    std::vector<std::pair<double, double>> stretches;
+    std::vector<Rect> boxes;
     double x = _lines[line].x;
     for (const GSList* item = shaped.glyphs->runs; item; item = item->next) {
         const auto& run = *static_cast<PangoGlyphItem*>(item->data);
@@ -198,11 +204,12 @@ std::vector<std::pair<double, double>> TextLayout::stretchesOf(TextRange range, 
         const int last = std::min(end - run.item->offset, run.item->length);
         if (first < last) {
             const int lastCharacter = static_cast<int>(g_utf8_prev_char(text + last) - text);
-            stretches.emplace_back(std::minmax({edge(first, false), edge(lastCharacter, true)}));
+            boxes.push_back(Rect::between({edge(first, false), _lines[line].y},
+                                          {edge(lastCharacter, true), _lines[line].bottom()}));
         }
         x += pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
     }
-    return stretches;
+    return boxes;
 }
 
 void TextLayout::paint(cairo_t* cairo, int line, std::optional<std::uint32_t> color) const {

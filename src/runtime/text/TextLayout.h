@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "runtime/display/Geometry.h"
 #include "runtime/text/RichText.h"
 #include "runtime/text/Typesetter.h"
 
@@ -47,13 +48,15 @@ public:
     /// The line that holds a character, and the line nearest to a height.
     [[nodiscard]] int lineOf(int index) const;
     [[nodiscard]] int lineAt(double y) const;
+    /// The line at the top when `last` is at the bottom of a view of that height.
+    [[nodiscard]] int firstLineShownWith(int last, double height) const;
 
     [[nodiscard]] std::optional<int> characterAt(double x, double y) const;
     /// Where the caret stands before a character, and the caret's place in a line that is nearest to `x`.
     [[nodiscard]] double caretX(int index) const;
     [[nodiscard]] int caretAt(int line, double x) const;
-    /// The left and right ends of each stretch that a range covers in a line; text of mixed direction has several.
-    [[nodiscard]] std::vector<std::pair<double, double>> stretchesOf(TextRange range, int line) const;
+    /// What a range covers of a line; text of mixed direction may leave gaps.
+    [[nodiscard]] std::vector<Rect> boxesOf(TextRange range, int line) const;
 
     /// Draws a line in its own colours, or all in one.
     void paint(cairo_t* cairo, int line, std::optional<std::uint32_t> color = std::nullopt) const;
