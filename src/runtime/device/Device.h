@@ -24,7 +24,6 @@ struct DeviceFacts {
     std::string runtimeVersion;
     /// Whether the developer's aids are wanted.
     bool debugger = false;
-    bool hasContextMenus = true;
     bool canVibrate = false;
 };
 

@@ -1,6 +1,5 @@
 #include "runtime/device/AdvertLayer.h"
 #include "runtime/device/Capabilities.h"
-#include "runtime/device/ContextMenu.h"
 #include "runtime/device/HostCalls.h"
 #include "runtime/device/Lifecycle.h"
 #include "runtime/device/SystemServices.h"
@@ -77,13 +76,12 @@ TEST_F(Devices, MakeHostCallsOnlyInsideAPage) {
 }
 
 TEST_F(Devices, DoWithoutWhatTheyLack) {
-    host.device().traits = {.systemName = "Windows 11", .hasContextMenus = false};
+    host.device().traits = {.systemName = "Windows 11"};
     Vibration::vibrate(20);
 
     EXPECT_THAT(host.device().vibrations, IsEmpty());
     EXPECT_EQ(Capabilities::language(), "en");
     EXPECT_EQ(Capabilities::version(), "Windows 1,0,0,0");
-    EXPECT_EQ(errorOf([] { return make<ContextMenu>(); }), "This device has no context menus");
 }
 
 TEST_F(Devices, PassAdvertCallsOnAndEventsBack) {
