@@ -86,6 +86,12 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
+std::vector<std::string> charactersOf(std::string_view text) {
+    std::vector<std::string> characters;
+    while (!text.empty()) appendCharacter(characters.emplace_back(), takeCharacter(text));
+    return characters;
+}
+
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
     auto rest = text;
     for (; count > 0 && !rest.empty(); --count) takeCharacter(rest);

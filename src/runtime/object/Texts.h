@@ -45,6 +45,8 @@ inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 char32_t takeCharacter(std::string_view& text);
 void appendCharacter(std::string& text, char32_t character);
 [[nodiscard]] std::size_t characterCount(std::string_view text);
+/// Each character as a text of its own.
+[[nodiscard]] std::vector<std::string> charactersOf(std::string_view text);
 /// The beginning of the text, up to `count` characters long.
 [[nodiscard]] std::string_view firstCharacters(std::string_view text, std::size_t count);
 /// Bytes as a valid text, without a leading byte order mark.

@@ -105,6 +105,10 @@ public:
 /// Any number of elements and texts, by the same rules.
 [[nodiscard]] XmlList parseXmlFragment(std::string_view content);
 
+/// Null for an empty list.
+[[nodiscard]] inline Xml firstOf(const XmlList& nodes) {
+    return nodes.empty() ? nullptr : nodes.front();
+}
 /// The text of the only node, the texts joined when none is an element, else the markup of each, one a line.
 [[nodiscard]] std::string textOf(const XmlList& nodes);
 /// The markup of each node, one a line.

@@ -54,7 +54,7 @@ bool XMLBoolean::parse(const std::string& text) const;
 /// Gives the first node.
 class XMLAttribute final : public IXMLAttribute {
 public:
-    Value getValue(const XmlList& nodes) const override { return nodes.empty() ? nullptr : nodes.front(); }
+    Value getValue(const XmlList& nodes) const override { return firstOf(nodes); }
 };
 
 /// Gives the list itself.

@@ -18,7 +18,7 @@ public:
     explicit XMLReference(std::optional<std::string> path, Xml document = nullptr);
 
     /// The first node of the result; null when it is empty.
-    [[nodiscard]] Xml toXML() const { return _result.empty() ? nullptr : _result.front(); }
+    [[nodiscard]] Xml toXML() const { return firstOf(_result); }
     [[nodiscard]] const XmlList& toXMLList() const { return _result; }
     [[nodiscard]] std::string toString() const { return markupOf(_result); }
 
