@@ -1,0 +1,129 @@
+#include "chords/FingeringStore.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "chords/Tone.h"
+#include "runtime/storage/Storage.h"
+#include "services/xpath/XPath.h"
+
+namespace tw::chords {
+namespace {
+
+Xml newType(std::string_view name) {
+    Xml type = XmlNode::newElement("Type");
+    type->setAttribute("name", name);
+    return type;
+}
+
+Xml documentOf(const XmlList& records) {
+    const Xml type = newType("");
+    for (const Xml& record : records) type->appendChild(record);
+
+    Xml document = XmlNode::newElement("Tones");
+    document->setAttribute("name", Tone::USER_TONE);
+    document->appendChild(XmlNode::newElement("Name", Tone::USER_TONE));
+    document->appendChild(type);
+    return document;
+}
+
+/// Copies, because a node that joins a document leaves the one that it was in.
+XmlList copyRecords(const Fingerings& fingerings) {
+    XmlList records;
+    for (const auto& fingering : fingerings) {
+        if (!fingering || !fingering->data()) throw Error("Can not store a fingering that has no record yet");
+        records.push_back(fingering->data()->copy());
+    }
+    return records;
+}
+
+std::string textOfStore(const Fingerings& fingerings) {
+    return documentOf(copyRecords(fingerings))->markup();
+}
+
+Fingerings parseStore(std::string_view text) {
+    if (text.empty()) return {};
+    return viewsOver<Fingering>(XPath::list(parseXml(text), "Type/Fingering"));
+}
+
+Fingerings sortedByFirstFret(Fingerings fingerings) {
+    std::stable_sort(fingerings.begin(), fingerings.end(),
+                     [](const auto& a, const auto& b) { return a->firstFret() < b->firstFret(); });
+    return fingerings;
+}
+
+}  // namespace
+
+FingeringStore::FingeringStore(std::string_view fileName) : _fileName(fileName), _chordsData(documentOf({})) {}
+
+void FingeringStore::open(std::string_view fileName) {
+    _fileName = fileName;
+    reload();
+}
+
+void FingeringStore::reload() {
+    _loaded = false;
+    install({});
+
+    const std::string stored = storage().read(_fileName).value_or("");
+    install(parseStore(stored));
+    _loaded = true;
+    if (const std::string text = _chordsData->markup(); text != stored) write(text);
+}
+
+void FingeringStore::save() {
+    Fingerings changed = takeChanges();
+    write(textOfStore(changed));
+    adopt(std::move(changed));
+}
+
+void FingeringStore::saveAndReload() {
+    const Fingerings read = parseStore(textOfStore(takeChanges()));
+    write(textOfStore(sortedByFirstFret(read)));
+    install(read);
+}
+
+Fingerings FingeringStore::takeChanges() {
+    return std::exchange(_fingerings, _savedFingerings);
+}
+
+void FingeringStore::install(const Fingerings& read) {
+    onLoad(read);
+    adopt(sortedByFirstFret(read));
+}
+
+void FingeringStore::adopt(Fingerings fingerings) {
+    XmlList records;
+    for (const auto& fingering : fingerings) {
+        fingering->setIndex(static_cast<int>(records.size()));
+        if (fingering->current()) _currentFingering = fingering;
+        records.push_back(fingering->data());
+    }
+    _chordsData = documentOf(records);
+    _savedFingerings = fingerings;
+    _fingerings = std::move(fingerings);
+}
+
+void FingeringStore::write(const std::string& text) const {
+    if (!_loaded) throw StorageError("Can not write " + _fileName + ": what it holds now has not been read");
+    storage().write(_fileName, text);
+}
+
+void FingeringStore::addNew(const Type& type, int tune, const Fingering::Row& uses, const Fingering::Row& notes,
+                            const Fingering::Grid& fingers) {
+    if (!_pendingType || _pendingType->attribute("name") != type.typeName()) {
+        if (_pendingType) _chordsData->appendChild(_pendingType);
+        _pendingType = newType(type.typeName());
+    }
+    _pendingType->appendChild(Fingering::getData(tune, uses, notes, fingers));
+}
+
+void FingeringStore::saveNew() {
+    const bool appends = _pendingType && _pendingType->parent() != _chordsData;
+    const Xml document = _chordsData->copy();
+    if (appends) document->appendChild(_pendingType->copy());
+    write(document->markup());
+    if (appends) _chordsData->appendChild(_pendingType);
+}
+
+}  // namespace tw::chords
