@@ -12,3 +12,5 @@ pkg_check_modules(Sndfile REQUIRED IMPORTED_TARGET GLOBAL sndfile)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+find_path(CABIN_FOLDER Cabin-Regular.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/cabin truetype/cabin REQUIRED)

@@ -2,7 +2,7 @@
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/text/CssSheet.h"
-#include "services/resolution/IStyleSheet.h"
+#include "services/resolution/IScalableStyleSheet.h"
 #include "services/tools/IDestructor.h"
 
 namespace tw {
@@ -14,7 +14,7 @@ class TWTextFormat;
 /// The program's text styles, addressed as "style.format"; a missing format id stands for "text".
 ///
 /// Formats with resize rules follow `scale`, and `Event::CHANGE` is sent after every rescale.
-class TWStyleSheet : public EventDispatcher, public IStyleSheet, public IDestructor {
+class TWStyleSheet : public EventDispatcher, public IScalableStyleSheet, public IDestructor {
 public:
     TWStyleSheet();
     static void describe(ClassBuilder<TWStyleSheet>& type);
