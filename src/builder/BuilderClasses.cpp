@@ -1,0 +1,14 @@
+#include "builder/BuilderClasses.h"
+
+#include "builder/ObjectBuilder.h"
+#include "runtime/object/ClassBuilder.h"
+#include "services/ServiceClasses.h"
+
+namespace tw {
+
+void registerBuilderClasses(ClassRegistry& registry) {
+    registerServiceClasses(registry);
+    registerClass<ObjectBuilder>(registry, "com.tarnwick.builder::ObjectBuilder");
+}
+
+}  // namespace tw
