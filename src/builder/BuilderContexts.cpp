@@ -9,7 +9,8 @@ namespace {
 
 std::span<const std::string_view> stacksUpTo(BuilderContexts::Level level) {
     using Syntax = BuilderSyntax;
-    static constexpr std::string_view STACKS[] = {Syntax::THIS, Syntax::XTHIS, Syntax::MODULE, Syntax::XMODULE, Syntax::ROOT, Syntax::XROOT};
+    static constexpr std::string_view STACKS[] = {Syntax::THIS,    Syntax::XTHIS, Syntax::MODULE,
+                                                  Syntax::XMODULE, Syntax::ROOT,  Syntax::XROOT};
     return {STACKS, 2 * (static_cast<std::size_t>(level) + 1)};
 }
 

@@ -37,7 +37,8 @@ ControlsConfigurator::ControlsConfigurator(const Object& control, std::string_vi
     }
     _config = entry->copy();
     if (const Xml overrides = objectName.empty() ? nullptr : XPath::xml(entry, objectName)) {
-        for (const auto& attribute : overrides->attributes()) _config->setAttribute(attribute->name(), attribute->text());
+        for (const auto& attribute : overrides->attributes())
+            _config->setAttribute(attribute->name(), attribute->text());
     }
 }
 

@@ -35,7 +35,8 @@ Value processPrimitiveType(const XmlNode& node, std::string_view type) {
 
 void addDisplayChild(Container& container, const Value& object) {
     const auto child = object.as<DisplayObject>();
-    if (!child || !attempt([&] { container.addChild(child); })) throw Error("Can not add display child " + object.toString());
+    if (!child || !attempt([&] { container.addChild(child); }))
+        throw Error("Can not add display child " + object.toString());
 }
 
 }  // namespace
@@ -59,9 +60,11 @@ Value ObjectHandler::process(const Xml& node, const Value& context, HandlerFacto
 }
 
 Value ObjectHandler::constructObject(const Xml& node, const Value& context, HandlerFactory& factory) const {
-    if (const auto reference = node->attribute(Syntax::VAR); !reference.empty()) return factory.reference().resolve(reference);
+    if (const auto reference = node->attribute(Syntax::VAR); !reference.empty())
+        return factory.reference().resolve(reference);
     const auto type = getObjectType(*node, context);
-    return isPrimitiveType(type) ? processPrimitiveType(*node, type) : processCustomClass(*node, type, context, factory);
+    return isPrimitiveType(type) ? processPrimitiveType(*node, type)
+                                 : processCustomClass(*node, type, context, factory);
 }
 
 void ObjectHandler::processChildren(const XmlNode& node, const Value& object, HandlerFactory& factory) {
@@ -84,7 +87,8 @@ Value ObjectHandler::processCustomClass(const XmlNode& node, const std::string& 
     const ClassRef definition = factory.library().getDefinition(type).asClass();
     if (!definition) throw Error("Incorrect class name " + type);
     const Xml constructor = node.element(Syntax::CONSTRUCTOR);
-    return constructor ? getHandlerByClass<ConstructorHandler>().process(constructor, definition, factory) : definition->create();
+    return constructor ? getHandlerByClass<ConstructorHandler>().process(constructor, definition, factory)
+                       : definition->create();
 }
 
 Value RootHandler::process(const Xml& node, const Value& context, HandlerFactory& factory) const {
@@ -133,7 +137,8 @@ Values FunctionHandler::processArguments(const XmlNode& node, HandlerFactory& fa
         getHandlerByClass<SetNodeHandler>().process(attribute, arguments, factory);
     }
     for (const auto& child : XmlList(node.children())) {
-        if (child->isText()) throw Error("The text \"" + child->text() + "\" inside <" + node.name() + "> is no argument");
+        if (child->isText())
+            throw Error("The text \"" + child->text() + "\" inside <" + node.name() + "> is no argument");
         factory.processNode(child, arguments);
     }
     return *arguments.list();

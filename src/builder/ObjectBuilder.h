@@ -16,7 +16,8 @@ namespace tw {
 /// A failure ends the build; what was attached stays, and the builder is ready for the next.
 class ObjectBuilder final : public Object, public IDestructor {
 public:
-    /// Makes the program's builder, with a table of class ids as `BuilderLibraryShell` takes it. Later calls do nothing.
+    /// Makes the program's builder, with a table of class ids as `BuilderLibraryShell` takes it. Later calls do
+    /// nothing.
     static void init(const Value& classes, const XmlList& modules = {});
     [[nodiscard]] static bool initiated();
     /// Runs the members of the script's root element against the context.

@@ -100,7 +100,8 @@ private:
     static Value localContext(std::string_view start, const std::string& indexText, const BuilderContexts& contexts) {
         const bool isParent = start == Syntax::PARENT || start == Syntax::XPARENT;
         const auto stack = !isParent ? start : start == Syntax::PARENT ? Syntax::THIS : Syntax::XTHIS;
-        const double index = indexText.empty() ? contexts.size(stack) - 1 : parseNumber(indexText.substr(1, indexText.size() - 2));
+        const double index =
+            indexText.empty() ? contexts.size(stack) - 1 : parseNumber(indexText.substr(1, indexText.size() - 2));
         Value found = contexts.getAt(stack, toInt32(std::clamp(isParent ? index - 1 : index, -1e9, 1e9)));
         if (found.isNone()) throw Error("Refence error: null context at " + std::string(start) + indexText);
         return found;
@@ -188,8 +189,10 @@ Value Factory::resolve(ReferencePath& path) {
 const IReferenceHandler& Factory::getHandler(ReferencePath& path, const Value& value) const {
     if (value.isNone()) return getHandlerByClass<ContextReferenceHandler>();
     if (path.skip(".")) return getHandlerByClass<ObjectReferenceHandler>();
-    if (path.test(callOpening) && (value.function() || value.asClass())) return getHandlerByClass<CallReferenceHandler>();
-    throw Error("Reference error: no handler was found for path " + path.toString() + " in context of " + value.toString());
+    if (path.test(callOpening) && (value.function() || value.asClass()))
+        return getHandlerByClass<CallReferenceHandler>();
+    throw Error("Reference error: no handler was found for path " + path.toString() + " in context of " +
+                value.toString());
 }
 
 Function Factory::resolver() const {

@@ -22,7 +22,8 @@ protected:
 /// An expression starts at a context word, a class or a global function, and goes on by members, attributes and calls.
 class ReferenceHandlerFactory : public IDestructor {
 public:
-    ReferenceHandlerFactory(IBuilderLibrary& library, BuilderContexts& contexts) : _library(library), _contexts(contexts) {}
+    ReferenceHandlerFactory(IBuilderLibrary& library, BuilderContexts& contexts)
+        : _library(library), _contexts(contexts) {}
 
     [[nodiscard]] Value resolve(std::string text);
     /// Goes on where the path stands, up to a "," or ")" of its own level or to the end.

@@ -46,7 +46,8 @@ void XMLPropertiesProcessor::parse(Object& target, const XmlNode& node) {
     if (!target.hasMember(node.name()) || !attempt([&] { current = target.readMember(node.name()); })) return;
     if (current.function()) {
         Call call{node.name()};
-        for (const auto& argument : attributesAndElements(node)) call.arguments.push_back(resolveValue(target, argument->text()));
+        for (const auto& argument : attributesAndElements(node))
+            call.arguments.push_back(resolveValue(target, argument->text()));
         _calls.push_back(std::move(call));
     } else {
         std::erase_if(_fields, [&](const auto& field) { return field.first == node.name(); });
@@ -61,7 +62,8 @@ XMLPropertiesProcessor::Operand XMLPropertiesProcessor::resolveValue(Object& tar
         value = getObjectByReference(target, path);
         if (value.object()) return [object = Weak<Object>(value.object())](Object&) { return Value(object.lock()); };
         // These may hold the target, and can not be held weakly, so they are looked up each time.
-        if (value.function() || value.acceptsAnyName()) return [path](Object& self) { return getObjectByReference(self, path); };
+        if (value.function() || value.acceptsAnyName())
+            return [path](Object& self) { return getObjectByReference(self, path); };
     }
     return [value](Object&) { return value; };
 }
@@ -82,8 +84,9 @@ void XMLPropertiesProcessor::process(const Xml& element, Object& target, bool ca
 
     auto& entries = programState<PreparedAppliers>().entries;
     std::erase_if(entries, [](const auto& entry) { return entry.element.expired() || entry.target.expired(); });
-    const auto found = std::ranges::find_if(
-        entries, [&](const auto& entry) { return entry.element.lock() == element && entry.target.lock().get() == &target; });
+    const auto found = std::ranges::find_if(entries, [&](const auto& entry) {
+        return entry.element.lock() == element && entry.target.lock().get() == &target;
+    });
     const bool known = found != entries.end();
     const auto applier = known ? found->applier : std::make_shared<const XMLPropertiesProcessor>(target, *element);
     if (!known) entries.push_back({element, share(target), applier});

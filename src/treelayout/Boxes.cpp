@@ -126,7 +126,8 @@ std::string AbstractBox::toString() const {
     const auto rules = percent(relativeWidth()) + "x" + percent(relativeHeight()) + "%," + to_string(minWidth) + "x" +
                        to_string(minHeight) + "-" + limit(maxWidth) + "x" + limit(maxHeight);
     const auto padding = to_string(left) + "-" + to_string(right) + "," + to_string(top) + "|" + to_string(bottom);
-    const auto sides = side(Align::TOP, "T") + side(Align::LEFT, "L") + side(Align::RIGHT, "R") + side(Align::BOTTOM, "B");
+    const auto sides =
+        side(Align::TOP, "T") + side(Align::LEFT, "L") + side(Align::RIGHT, "R") + side(Align::BOTTOM, "B");
     return std::string("[") + kindName() + " {" + place + "} {" + rules + "} {" + padding + "} " +
            (align == Align::NONE ? "N" : sides) + "]";
 }

@@ -37,10 +37,20 @@ struct Axis {
     }
 };
 
-constexpr Axis ACROSS{&Box::getInternalWidth, &Box::getWidth, &Box::getMinWidth, &Box::getMaxWidth, &Box::getRelativeWidth,
-                      &Box::isHorizontalResizable, &Box::getHorizontalAlignMultiplier};
-constexpr Axis DOWN{&Box::getInternalHeight, &Box::getHeight, &Box::getMinHeight, &Box::getMaxHeight, &Box::getRelativeHeight,
-                    &Box::isVerticalResizable, &Box::getVerticalAlignMultiplier};
+constexpr Axis ACROSS{&Box::getInternalWidth,
+                      &Box::getWidth,
+                      &Box::getMinWidth,
+                      &Box::getMaxWidth,
+                      &Box::getRelativeWidth,
+                      &Box::isHorizontalResizable,
+                      &Box::getHorizontalAlignMultiplier};
+constexpr Axis DOWN{&Box::getInternalHeight,
+                    &Box::getHeight,
+                    &Box::getMinHeight,
+                    &Box::getMaxHeight,
+                    &Box::getRelativeHeight,
+                    &Box::isVerticalResizable,
+                    &Box::getVerticalAlignMultiplier};
 
 void lineUp(const Axis& along, const Axis& cross, const Box& parent, const Boxes& children) {
     if (children.empty()) return;

@@ -35,7 +35,8 @@ public:
         // A portion whose limits cross flips between them for ever.
         constexpr int MAX_PASSES = 1001;
         const auto all = count();
-        for (int pass = 0; pass < MAX_PASSES && current != target && _atMin.size() < all && _atMax.size() < all; ++pass) {
+        for (int pass = 0; pass < MAX_PASSES && current != target && _atMin.size() < all && _atMax.size() < all;
+             ++pass) {
             const double excess = current - target;
             auto& source = excess > 0 ? _atMax : _atMin;
             const auto movable = source.size() + _between.size();

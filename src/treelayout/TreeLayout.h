@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "runtime/events/Event.h"
 #include "runtime/object/Value.h"
 #include "services/tools/IDestructor.h"

@@ -21,16 +21,24 @@ struct BoxKey {
 };
 
 constexpr BoxKey BOX_PROPS[] = {
-    {"x", &TreeLayoutBox::x}, {"y", &TreeLayoutBox::y}, {"width", &TreeLayoutBox::width}, {"height", &TreeLayoutBox::height},
-    {"minWidth", &TreeLayoutBox::minWidth}, {"maxWidth", &TreeLayoutBox::maxWidth},
-    {"minHeight", &TreeLayoutBox::minHeight}, {"maxHeight", &TreeLayoutBox::maxHeight},
-    {"top", &TreeLayoutBox::top}, {"bottom", &TreeLayoutBox::bottom}, {"left", &TreeLayoutBox::left}, {"right", &TreeLayoutBox::right},
+    {"x", &TreeLayoutBox::x},
+    {"y", &TreeLayoutBox::y},
+    {"width", &TreeLayoutBox::width},
+    {"height", &TreeLayoutBox::height},
+    {"minWidth", &TreeLayoutBox::minWidth},
+    {"maxWidth", &TreeLayoutBox::maxWidth},
+    {"minHeight", &TreeLayoutBox::minHeight},
+    {"maxHeight", &TreeLayoutBox::maxHeight},
+    {"top", &TreeLayoutBox::top},
+    {"bottom", &TreeLayoutBox::bottom},
+    {"left", &TreeLayoutBox::left},
+    {"right", &TreeLayoutBox::right},
 };
 
 constexpr BoxKey BOX_RESTRICT_POSITION[] = {
-    {"minLeft", &TreeLayoutBox::minLeft}, {"maxLeft", &TreeLayoutBox::maxLeft},
-    {"minRight", &TreeLayoutBox::minRight}, {"maxRight", &TreeLayoutBox::maxRight},
-    {"minTop", &TreeLayoutBox::minTop}, {"maxTop", &TreeLayoutBox::maxTop},
+    {"minLeft", &TreeLayoutBox::minLeft},     {"maxLeft", &TreeLayoutBox::maxLeft},
+    {"minRight", &TreeLayoutBox::minRight},   {"maxRight", &TreeLayoutBox::maxRight},
+    {"minTop", &TreeLayoutBox::minTop},       {"maxTop", &TreeLayoutBox::maxTop},
     {"minBottom", &TreeLayoutBox::minBottom}, {"maxBottom", &TreeLayoutBox::maxBottom},
 };
 
@@ -58,15 +66,23 @@ private:
 int readAlignment(const Parser& parser) {
     using Bits = LayoutAlignment;
     return Code(parser, Syntax::ALIGN)
-        .bits({{Syntax::left, Bits::LEFT}, {Syntax::right, Bits::RIGHT}, {Syntax::top, Bits::TOP}, {Syntax::bottom, Bits::BOTTOM},
-               {Syntax::horizontal, Bits::HORIZONTAL}, {Syntax::vertical, Bits::VERTICAL}, {Syntax::all, Bits::ALL}});
+        .bits({{Syntax::left, Bits::LEFT},
+               {Syntax::right, Bits::RIGHT},
+               {Syntax::top, Bits::TOP},
+               {Syntax::bottom, Bits::BOTTOM},
+               {Syntax::horizontal, Bits::HORIZONTAL},
+               {Syntax::vertical, Bits::VERTICAL},
+               {Syntax::all, Bits::ALL}});
 }
 
 int readIgnored(const Parser& parser) {
     using Bits = LayoutProperties;
     return Code(parser, Syntax::IGNORE)
-        .bits({{Syntax::list_x, Bits::X}, {Syntax::list_y, Bits::Y}, {Syntax::list_width, Bits::WIDTH},
-               {Syntax::list_height, Bits::HEIGHT}, {Syntax::all, Bits::ALL}});
+        .bits({{Syntax::list_x, Bits::X},
+               {Syntax::list_y, Bits::Y},
+               {Syntax::list_width, Bits::WIDTH},
+               {Syntax::list_height, Bits::HEIGHT},
+               {Syntax::all, Bits::ALL}});
 }
 
 double readShare(const Parser& parser, std::string_view fractionKey, std::string_view percentKey) {

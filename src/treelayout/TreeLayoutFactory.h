@@ -51,7 +51,8 @@ class ITreeLayoutFactory {
 public:
     virtual ~ITreeLayoutFactory() = default;
     [[nodiscard]] virtual Ref<TreeLayout> createLayout(const Xml& source, const Ref<Object>& context) = 0;
-    [[nodiscard]] virtual std::vector<Ref<TreeLayout>> createEach(const XmlList& sources, const Ref<Object>& context) = 0;
+    [[nodiscard]] virtual std::vector<Ref<TreeLayout>> createEach(const XmlList& sources,
+                                                                  const Ref<Object>& context) = 0;
 };
 
 /// Turns a source into a node with its box, its children and its distributor, through a subclass's parser.

@@ -102,7 +102,8 @@ Ref<TreeLayout> XMLTreeLayout::createByContext(Object& context) {
 
 Ref<TreeLayout> XMLTreeLayout::createLayout(const Xml& source, const Ref<Object>& context) {
     for (const auto& [key, length] : {std::pair{Syntax::WIDTH, &Size::width}, {Syntax::HEIGHT, &Size::height}}) {
-        if (source && source->attribute(key) == "{window}") source->setAttribute(key, formatNumber(windowSize(context).*length));
+        if (source && source->attribute(key) == "{window}")
+            source->setAttribute(key, formatNumber(windowSize(context).*length));
     }
     return TreeLayoutXMLFactory::createLayout(source, context);
 }

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] static bool hasId(std::string_view idPath);
     [[nodiscard]] static Ref<TreeLayout> create(std::string_view idPath, const Ref<Object>& context = nullptr);
     /// One stretched node over the children of several definitions.
-    [[nodiscard]] static Ref<TreeLayout> create(const std::vector<std::string>& idPaths, const Ref<Object>& context = nullptr);
+    [[nodiscard]] static Ref<TreeLayout> create(const std::vector<std::string>& idPaths,
+                                                const Ref<Object>& context = nullptr);
     [[nodiscard]] static Ref<TreeLayout> create(const Xml& element, const Ref<Object>& context = nullptr);
     /// The definition named like the context's class or, when that fails, like its name followed by its class.
     [[nodiscard]] static Ref<TreeLayout> createByContext(Object& context);

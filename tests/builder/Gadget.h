@@ -42,7 +42,9 @@ public:
 
 class GadgetTest : public ProgramTest {
 protected:
-    GadgetTest() : ProgramTest(registerBuilderClasses) { registerClass<Gadget>(classRegistry(), "test.things::Gadget"); }
+    GadgetTest() : ProgramTest(registerBuilderClasses) {
+        registerClass<Gadget>(classRegistry(), "test.things::Gadget");
+    }
 
     void SetUp() override { gadget = make<Gadget>(); }
 

@@ -1,6 +1,5 @@
-#include "builder/ObjectBuilder.h"
-
 #include "Gadget.h"
+#include "builder/ObjectBuilder.h"
 #include "runtime/xml/Xml.h"
 #include "treelayout/XMLTreeLayout.h"
 
@@ -59,10 +58,22 @@ TEST_F(Scripts, IncludeModulesAndCallTemplates) {
 
 TEST_F(Scripts, EvaluateReferences) {
     const std::pair<const char*, Value> cases[] = {
-        {"this", gadget}, {"xroot ", gadget}, {"this[0], ignored", gadget}, {"builder.context", gadget}, {"null", {}},
-        {"Gadget.LIMIT", 6}, {"test.things.Gadget.LIMIT", 6}, {"int('3.9')", 3}, {"resolve ('this.count')", 0},
-        {"this.note(0x1F)", 31}, {"this.note( -2.5 , )", -2.5}, {"this.note(,1)", {}}, {"this.note(false)", false},
-        {R"(this.note('it\'s'))", R"(it\'s)"}, {R"(this.note("a,b"))", "a,b"}, {"this.note(Gadget(this), 1).count", 0},
+        {"this", gadget},
+        {"xroot ", gadget},
+        {"this[0], ignored", gadget},
+        {"builder.context", gadget},
+        {"null", {}},
+        {"Gadget.LIMIT", 6},
+        {"test.things.Gadget.LIMIT", 6},
+        {"int('3.9')", 3},
+        {"resolve ('this.count')", 0},
+        {"this.note(0x1F)", 31},
+        {"this.note( -2.5 , )", -2.5},
+        {"this.note(,1)", {}},
+        {"this.note(false)", false},
+        {R"(this.note('it\'s'))", R"(it\'s)"},
+        {R"(this.note("a,b"))", "a,b"},
+        {"this.note(Gadget(this), 1).count", 0},
     };
     for (const auto& [expression, value] : cases) EXPECT_EQ(evaluate(expression), value) << expression;
 }

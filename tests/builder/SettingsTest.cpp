@@ -20,8 +20,9 @@ TEST_F(Applier, AssignsThenCallsAndSkipsUnknownNames) {
 }
 
 TEST_F(Applier, FailsOnABadReferenceBeforeAssigning) {
-    EXPECT_EQ(errorOf([&] { XMLPropertiesProcessor::process(parseXml("<data count='1' x='{any.x}'/>"), *gadget, true); }),
-              "Can not access property x of object null");
+    EXPECT_EQ(
+        errorOf([&] { XMLPropertiesProcessor::process(parseXml("<data count='1' x='{any.x}'/>"), *gadget, true); }),
+        "Can not access property x of object null");
     EXPECT_EQ(gadget->count, 0);
 }
 

@@ -50,7 +50,8 @@ protected:
           }) {}
 
     Ref<TreeLayout> build(const std::string& attributes, const std::string& children) {
-        auto tree = TreeLayoutXMLFactory::create(parseXml("<layout " + attributes + ">" + children + "</layout>"), panel);
+        auto tree =
+            TreeLayoutXMLFactory::create(parseXml("<layout " + attributes + ">" + children + "</layout>"), panel);
         tree->build();
         return tree;
     }
@@ -70,18 +71,31 @@ TEST_F(Layouts, PlaceTheirTargets) {
         {"codes ignore case", "", "<layout target='a' align='BOTTOM|Left' width='9' height='9'/>", {0, 91, 9, 9}},
         {"a side's padding wins", "", "<layout target='a' align='a' padding='4' left='-4'/>", {-4, 4, 300, 92}},
         {"ignored properties stay", "", "<layout target='a' align='a' padding='4' ignore='x|h'/>", {0, 4, 292, 0}},
-        {"a limit holds the far edge", "", "<layout target='a' align='r|t' width='50' maxRight='200'/>", {150, 0, 50, 0}},
-        {"a fill takes the rest of a row", "h|v",
-         "<layout width='40'/><layout target='a' align='a'/><layout percentWidth='20'/>", {40, 0, 200, 100}},
-        {"the first child aligns a column", "v",
-         "<layout align='b' height='10'/><layout target='a' align='t|h' height='30'/>", {0, 70, 300, 30}},
-        {"disabled children take no room", "h",
+        {"a limit holds the far edge",
+         "",
+         "<layout target='a' align='r|t' width='50' maxRight='200'/>",
+         {150, 0, 50, 0}},
+        {"a fill takes the rest of a row",
+         "h|v",
+         "<layout width='40'/><layout target='a' align='a'/><layout percentWidth='20'/>",
+         {40, 0, 200, 100}},
+        {"the first child aligns a column",
+         "v",
+         "<layout align='b' height='10'/><layout target='a' align='t|h' height='30'/>",
+         {0, 70, 300, 30}},
+        {"disabled children take no room",
+         "h",
          "<layout align='a' enabled='false'/><layout align='a' enabler='{}' data='off'/>"
-         "<layout target='a' align='a' enabled='false' enabler='{}' data='on'/>", {0, 0, 300, 100}},
-        {"offsets add up to a relative node", "",
+         "<layout target='a' align='a' enabled='false' enabler='{}' data='on'/>",
+         {0, 0, 300, 100}},
+        {"offsets add up to a relative node",
+         "",
          "<layout align='a' left='100' relative='true'><layout align='a' left='5'>"
-         "<layout target='a' align='a' left='7'/></layout></layout>", {12, 0, 188, 100}},
-        {"extreme numbers wrap", "h", "<layout target='a' align='t|l' width='4294967306' height='1e999' left='2147483647'/>",
+         "<layout target='a' align='a' left='7'/></layout></layout>",
+         {12, 0, 188, 100}},
+        {"extreme numbers wrap",
+         "h",
+         "<layout target='a' align='t|l' width='4294967306' height='1e999' left='2147483647'/>",
          {2147483647, 0, 10, 0}},
     };
     for (const auto& c : cases) {
@@ -101,7 +115,8 @@ TEST_F(Layouts, AScalingNodeScalesInitialRectangles) {
 }
 
 TEST_F(Layouts, ATargetControlledBoxFollowsItsFirstTarget) {
-    const auto tree = build("width='100' height='100'", "<layout box='o' align='r|b' target='a'><target>b</target></layout>");
+    const auto tree =
+        build("width='100' height='100'", "<layout box='o' align='r|b' target='a'><target>b</target></layout>");
     panel->a->width = 30;
     panel->a->height = 10;
     tree->build();
@@ -117,7 +132,8 @@ TEST_F(Layouts, KeepNothingAliveAndFailOnADeadTarget) {
 }
 
 TEST_F(Layouts, CanBeInspectedEditedAndTornDown) {
-    const auto tree = build("id='top' width='10' height='20'", "<layout id='n' target='a' align='t|h' percentHeight='50'/>");
+    const auto tree =
+        build("id='top' width='10' height='20'", "<layout id='n' target='a' align='t|h' percentHeight='50'/>");
     EXPECT_EQ(tree->toString(),
               "[TreeLayout top [ResizableBox {0,0,10x20} {0x0%,0x0-INFxINF} {0-0,0|0} N] [SimpleDistributor]]\n"
               "    [TreeLayout n [ResizableBox {0,0,10x10} {0x50%,0x0-INFxINF} {0-0,0|0} TLR]]\n");

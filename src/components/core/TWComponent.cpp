@@ -77,7 +77,8 @@ void TWComponent::eventListenerAddedToStage(Event&) {
     removeEventListener(ADDED_TO_STAGE, {this, &TWComponent::eventListenerAddedToStage});
     if (const auto service = stage() ? Resolution::instance(*stage()) : nullptr) {
         _resolution = service;
-        for (const auto type : RESOLUTION_EVENTS) service->addEventListener(type, {this, &TWComponent::eventListenerResolution});
+        for (const auto type : RESOLUTION_EVENTS)
+            service->addEventListener(type, {this, &TWComponent::eventListenerResolution});
     }
     addEventListener(REMOVED_FROM_STAGE, {this, &TWComponent::eventListenerRemovedFromStage});
 }
@@ -90,7 +91,8 @@ void TWComponent::eventListenerRemovedFromStage(Event&) {
 
 void TWComponent::leaveResolution() {
     if (const auto service = std::exchange(_resolution, {}).lock()) {
-        for (const auto type : RESOLUTION_EVENTS) service->removeEventListener(type, {this, &TWComponent::eventListenerResolution});
+        for (const auto type : RESOLUTION_EVENTS)
+            service->removeEventListener(type, {this, &TWComponent::eventListenerResolution});
     }
 }
 

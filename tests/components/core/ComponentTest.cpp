@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(Components, FitTheirLayoutThenAnnounceEachRealChangeOfSize) {
-    XMLTreeLayout::initialize({parseXml(
-        "<layout><layout id='Panel' align='a'><layout align='a' padding='5' target='{elements.a}'/></layout></layout>")});
+    XMLTreeLayout::initialize({parseXml("<layout><layout id='Panel' align='a'><layout align='a' padding='5' "
+                                        "target='{elements.a}'/></layout></layout>")});
     const auto inner = add("a");
     panel->initialize();
     std::vector<double> seen;
