@@ -13,4 +13,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-find_path(CABIN_FOLDER Cabin-Regular.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/cabin truetype/cabin REQUIRED)
+# The face of the art's lettering, and the weights of it that the text formats reach, for embedding.
+find_path(CABIN_FOLDER Cabin-Bold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/cabin truetype/cabin REQUIRED)
+set(CABIN_FILES Regular Medium SemiBold Bold)
+list(TRANSFORM CABIN_FILES REPLACE ".+" "${CABIN_FOLDER}/Cabin-\\0.otf")
