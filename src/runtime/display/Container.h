@@ -57,10 +57,10 @@ private:
     void checkIndex(int index, int count) const;
     void insert(const Ref<DisplayObject>& child, int index);
     void detach(const Ref<DisplayObject>& child);
+    void unlink(DisplayObject& child);
     static void announce(const Ref<DisplayObject>& object, bool onStage);
 
     std::vector<Ref<DisplayObject>> _children;
-    std::vector<const DisplayObject*> _leaving;  // children whose removal is being announced
     bool _mouseChildren = true;
     bool _tabChildren = true;
     bool _buttonMode = false;

@@ -146,7 +146,6 @@ protected:
     [[nodiscard]] EventDispatcher* eventParent() const override;
 
 private:
-    friend class Bitmap;
     friend class BitmapData;
     friend class Container;
     friend class DamageSurvey;
@@ -158,6 +157,7 @@ private:
 
     [[nodiscard]] virtual const std::vector<Ref<DisplayObject>>& childList() const;
     [[nodiscard]] bool isShown() const { return _visible && _masked.expired(); }
+    [[nodiscard]] bool leavesInk() const { return isShown() && alpha() > 0; }
     [[nodiscard]] bool isWithin(const DisplayObject& ancestor) const;
     /// From the coordinates of the content, which a clip rectangle shifts, to the parent's and to the top's.
     [[nodiscard]] Matrix placement() const;
@@ -192,6 +192,7 @@ private:
     bool _mouseEnabled = true;
     bool _tabEnabled = false;
     bool _announcedOnStage = false;
+    bool _leaving = false;  // its removal is being announced
 
     bool _dirty = true;
     bool _dirtyWithin = false;

@@ -67,6 +67,7 @@ private:
     std::optional<std::size_t> _openFill;
     std::optional<std::size_t> _openLine;
     Point _pen;
+    bool _penLifted = false;
     Rect _bounds;
 };
 

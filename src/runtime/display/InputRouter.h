@@ -86,6 +86,7 @@ private:
     void send(const Pointer& pointer, std::string_view type, DisplayObject& target,
               Ref<DisplayObject> related = nullptr);
     [[nodiscard]] MouseEvent mouseEvent(std::string_view type) const;
+    void deliver(DisplayObject& target, Event& event);
     void tellPressed(std::string_view type, const Ref<DisplayObject>& target);
     void countPress(Point place);
     void focusFrom(DisplayObject& pressed);
