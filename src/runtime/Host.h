@@ -6,6 +6,7 @@ namespace tw {
 
 class Device;
 class FileSystem;
+class Screen;
 class Speaker;
 
 /// What the runtime needs of the machine under it. A host outlives the `Runtime` that it drives.
@@ -23,6 +24,7 @@ public:
     [[nodiscard]] virtual FileSystem& fileSystem() = 0;
     [[nodiscard]] virtual std::string storageDirectory() const = 0;
 
+    [[nodiscard]] virtual Screen& screen() = 0;
     [[nodiscard]] virtual Speaker& speaker() = 0;
     [[nodiscard]] virtual Device& device() = 0;
 

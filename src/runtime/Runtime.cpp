@@ -4,6 +4,8 @@
 
 #include "runtime/Host.h"
 #include "runtime/device/Device.h"
+#include "runtime/display/DisplayClasses.h"
+#include "runtime/display/InputRouter.h"
 #include "runtime/object/ClassBuilder.h"
 #include "runtime/object/EmbeddedFiles.h"
 #include "runtime/sound/Sound.h"
@@ -20,6 +22,7 @@ void registerRuntimeClasses(ClassRegistry& classes) {
     registerClass<ByteBlock>(classes, "runtime.object::ByteBlock");
     registerClass<BinaryAsset>(classes, "runtime.object::BinaryAsset");
     registerClass<MovieAsset>(classes, "runtime.object::MovieAsset");
+    registerDisplayClasses(classes);
     registerClass<SoundChannel>(classes, "runtime.sound::SoundChannel");
     registerClass<Sound>(classes, "runtime.sound::Sound");
 }
@@ -79,6 +82,9 @@ Storage& Runtime::storage() const {
 
 void Runtime::finishTurn() {
     loop().runPosted();
+    input().refresh();
+    loop().runPosted();
+    if (host().screen().isWatched()) loop().guard([] { stage().render(); });
 }
 
 void* Runtime::findState(const std::type_info& type) const {

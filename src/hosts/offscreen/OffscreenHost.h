@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "hosts/offscreen/MemoryFileSystem.h"
+#include "hosts/offscreen/OffscreenInput.h"
+#include "hosts/offscreen/OffscreenScreen.h"
 #include "hosts/offscreen/RecordingDevice.h"
 #include "hosts/offscreen/RecordingSpeaker.h"
 #include "runtime/Host.h"
@@ -29,6 +31,10 @@ public:
     void activate();
     void deactivate();
 
+    [[nodiscard]] OffscreenMouse& mouse() { return _mouse; }
+    [[nodiscard]] OffscreenFinger& finger() { return _finger; }
+    [[nodiscard]] OffscreenKeyboard& keyboard() { return _keyboard; }
+
     [[nodiscard]] MemoryFileSystem& files() { return _files; }
     /// The path in `files()` of a file of the storage directory.
     [[nodiscard]] std::string storagePath(std::string_view name) const;
@@ -41,6 +47,7 @@ public:
     int zoneOffset(double) const override { return _zoneOffset; }
     FileSystem& fileSystem() override { return _files; }
     std::string storageDirectory() const override { return "/storage"; }
+    OffscreenScreen& screen() override { return _screen; }
     RecordingSpeaker& speaker() override { return _speaker; }
     RecordingDevice& device() override { return _device; }
     void reportError(const std::string& message) override { _errors.push_back(message); }
@@ -52,6 +59,10 @@ private:
     double _startWallTime = 1'700'000'000'000;
     int _zoneOffset = 0;
     MemoryFileSystem _files;
+    OffscreenScreen _screen;
+    OffscreenMouse _mouse;
+    OffscreenFinger _finger;
+    OffscreenKeyboard _keyboard;
     RecordingSpeaker _speaker;
     RecordingDevice _device;
     std::vector<std::string> _errors;

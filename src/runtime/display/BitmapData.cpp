@@ -11,13 +11,15 @@
 #include "runtime/display/Pixels.h"
 #include "runtime/display/Raster.h"
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/object/Error.h"
 
 namespace tw {
 namespace {
 
 /// A PNG picture on its way in or out.
 struct Png : png_image {
-    static constexpr png_uint_32 FORMAT = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    static constexpr png_uint_32 FORMAT =
+        std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
     Png() : png_image{.version = PNG_IMAGE_VERSION} {}
     Png(const Png&) = delete;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/object/Error.h"
 #include "runtime/time/Loop.h"
 
 namespace tw {
@@ -119,7 +120,8 @@ void Clip::showCurrent() {
         page.frame.makeChildren = nullptr;
     }
     int index = _depth;
-    for (const auto& child : std::vector(page.children)) Container::addChildAt(child, std::clamp(index++, 0, numChildren()));
+    for (const auto& child : std::vector(page.children))
+        Container::addChildAt(child, std::clamp(index++, 0, numChildren()));
 }
 
 void Clip::advance() {

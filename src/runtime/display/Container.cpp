@@ -5,6 +5,7 @@
 
 #include "runtime/display/InputRouter.h"
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/object/Error.h"
 
 namespace tw {
 namespace {

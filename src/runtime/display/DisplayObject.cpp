@@ -8,6 +8,7 @@
 #include "runtime/display/HitTest.h"
 #include "runtime/display/InputRouter.h"
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/object/Error.h"
 
 namespace tw {
 namespace {

@@ -6,6 +6,7 @@
 #include "runtime/display/ArtCache.h"
 #include "runtime/display/Raster.h"
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/object/Error.h"
 
 namespace tw {
 namespace {
@@ -44,7 +45,8 @@ PlacedPicture pictureOf(const Ref<const SvgDocument>& document, const Rect& boun
 
 }  // namespace
 
-VectorArt::VectorArt(Ref<const SvgDocument> document, const Rect& bounds) : _document(std::move(document)), _bounds(bounds) {
+VectorArt::VectorArt(Ref<const SvgDocument> document, const Rect& bounds)
+    : _document(std::move(document)), _bounds(bounds) {
     if (!_document) throw Error("Vector art needs a document");
     DisplayObject::setMouseEnabled(false);
 }
