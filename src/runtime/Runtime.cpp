@@ -10,6 +10,7 @@
 #include "runtime/object/EmbeddedFiles.h"
 #include "runtime/sound/Sound.h"
 #include "runtime/storage/Storage.h"
+#include "runtime/text/TextClasses.h"
 #include "runtime/time/Loop.h"
 
 namespace tw {
@@ -23,6 +24,7 @@ void registerRuntimeClasses(ClassRegistry& classes) {
     registerClass<BinaryAsset>(classes, "runtime.object::BinaryAsset");
     registerClass<MovieAsset>(classes, "runtime.object::MovieAsset");
     registerDisplayClasses(classes);
+    registerTextClasses(classes);
     registerClass<SoundChannel>(classes, "runtime.sound::SoundChannel");
     registerClass<Sound>(classes, "runtime.sound::Sound");
 }
