@@ -42,7 +42,7 @@ public:
     [[nodiscard]] bool buttonMode() const { return _buttonMode; }
     void setButtonMode(bool on) { _buttonMode = on; }
     [[nodiscard]] bool useHandCursor() const { return _useHandCursor; }
-    void setUseHandCursor(bool use) { _useHandCursor = use; }
+    virtual void setUseHandCursor(bool use) { _useHandCursor = use; }
 
     /// Makes the container follow the pointer, in place of any other: by its origin if `lockCenter`, and with that
     /// origin kept within `limits` of its parent's coordinates.

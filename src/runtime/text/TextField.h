@@ -126,7 +126,7 @@ public:
 
     /// A field that stops being an input field gives up the focus.
     [[nodiscard]] TextFieldType type() const { return _type; }
-    void setType(TextFieldType type);
+    virtual void setType(TextFieldType type);
     /// Whether the user can enter line ends; those that the program writes always show.
     [[nodiscard]] bool multiline() const { return _multiline; }
     void setMultiline(bool multiline) { _multiline = multiline; }
