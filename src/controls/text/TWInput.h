@@ -1,0 +1,49 @@
+#pragma once
+
+#include "builder/ControlsConfigurator.h"
+#include "controls/kit/TextInput.h"
+
+namespace tw {
+
+class TWTextField;
+
+/// The framework's text input: one name gives it its skins from `TWSkins`, and its formats "up", "disabled" and
+/// "selectionColor" from the style sheet. Its text is never read as markup.
+class TWInput : public TextInput {
+public:
+    static void describe(ClassBuilder<TWInput>& type);
+
+    /// Writing the name of a class of the library runs `setSkins`.
+    [[nodiscard]] const std::string& customSkin() const { return _customSkin; }
+    void setCustomSkin(const std::string& skin);
+    /// An empty format stands for the skin's name followed by "Text"; none keeps the present one.
+    void setSkins(const std::string& skin, const std::optional<std::string>& format = "");
+    /// A style of the style sheet.
+    [[nodiscard]] const std::string& textFormatName() const { return _textFormatName; }
+    void setTextFormatName(const std::string& name);
+
+    /// Shown translated if it is a key of the string table; `text` reads back what was written.
+    void setText(const std::string& text) override;
+    /// Only stored.
+    [[nodiscard]] const std::string& defaultLabel() const { return _defaultLabel; }
+    void setDefaultLabel(const std::string& label) { _defaultLabel = label; }
+
+    [[nodiscard]] TWTextField& labelField() const;
+
+protected:
+    void construct() override;
+    Ref<TextField> getNewTextField() override;
+    void eventListenerAddedToStage(Event& event) override;
+
+    void drawTextFormat() override;
+    void applyTextSelection();
+    [[nodiscard]] bool useSmooth() const { return _config->getBoolean("smoothing"); }
+
+private:
+    std::optional<ControlsConfigurator> _config;
+    std::string _customSkin;
+    std::string _textFormatName;
+    std::string _defaultLabel;
+};
+
+}  // namespace tw
