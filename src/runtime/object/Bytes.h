@@ -21,6 +21,7 @@ public:
     }
 
     [[nodiscard]] std::string_view view() const { return _view; }
+    [[nodiscard]] bool isPermanent() const { return !_owner; }
 
 private:
     Ref<const std::string> _owner;

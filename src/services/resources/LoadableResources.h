@@ -68,9 +68,8 @@ protected:
     virtual void loadResource(Loader&) {}
 
 private:
-    void onLoaderEnd(Event& event);
+    void onLoaderEnd();
 
-    bool _loading = false;
     bool _completed = false;
 };
 

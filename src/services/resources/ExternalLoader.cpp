@@ -1,0 +1,135 @@
+#include "services/resources/ExternalLoader.h"
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/object/Numbers.h"
+#include "runtime/object/Texts.h"
+#include "runtime/packages/Loader.h"
+#include "services/logging/TWLog.h"
+
+namespace tw {
+namespace {
+
+std::string packageAddress(std::string_view id, std::string_view path, std::string_view marker) {
+    const auto pieces = split(replaceFirst(id, marker, ""), "?");
+    std::string address = replaceFirst(pieces.front(), ".", "_") + ".pak";
+    if (!path.empty()) address = std::string(path) + "/" + address;
+    if (pieces.size() > 1 && !pieces[1].empty()) address += "?" + pieces[1];
+    return address;
+}
+
+Ref<IExternalResource> newJob(const std::string& id, const std::string& path) {
+    // The one marker ends in the other, so the longer is tested for.
+    if (contains(id, UploadedResource::MARKER)) return make<UploadedResource>(id, path);
+    return make<ToLoadResource>(id, path);
+}
+
+}  // namespace
+
+UploadedResource::UploadedResource(std::string id, std::string_view path, std::string_view marker)
+    : _id(std::move(id)), _url(packageAddress(_id, path, marker)), _loader(make<ContentLoader>()) {}
+
+void UploadedResource::construct() {
+    IExternalResource::construct();
+    _loader->addEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onProgress});
+    _loader->addEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onError});
+    _loader->addEventListener(Event::COMPLETE, {this, &UploadedResource::onComplete});
+    TWLog::info(_url, share(*this));
+}
+
+void UploadedResource::loadSize() {
+    _probing = true;
+    _loader->load(*make<Request>(_url));
+}
+
+void UploadedResource::load() {
+    _probing = false;
+    _loader->load(*make<Request>(_url));
+}
+
+void UploadedResource::onProgress(ProgressEvent& event) {
+    if (_probing) return endProbe(event.bytesTotal());
+    _loadedSize = event.bytesLoaded();
+    dispatchEvent(ProgressEvent(event.bytesLoaded(), event.bytesTotal()));
+}
+
+void UploadedResource::onError(LoadErrorEvent& event) {
+    TWLog::error(event.message(), share(*this));
+    if (_probing) return endProbe(0);
+    endLoad();
+}
+
+void UploadedResource::onComplete() {
+    TWLog::info("Loading " + _id + " completed! - bytesLoaded=" + formatNumber(_loader->bytesTotal()), share(*this));
+    endLoad();
+}
+
+void UploadedResource::endProbe(double size) {
+    _totalSize = size;
+    _loader->cancel();
+    dispatchEvent(Event(Event::CONNECT));
+}
+
+void UploadedResource::endLoad() {
+    _data = _loader->content();
+    _completed = true;
+    dispatchEvent(Event(Event::COMPLETE));
+}
+
+bool ExternalLoader::isRemoteId(const Value& entry) {
+    return entry.isText() && contains(entry.toString(), ToLoadResource::MARKER);
+}
+
+void ExternalLoader::load(const Values& list) {
+    stopListening();
+    _jobs.clear();
+    _loaded = 0;
+    _loading = false;
+    for (const Value& entry : list) {
+        if (isRemoteId(entry)) _jobs.push_back(newJob(entry.toString(), _url));
+    }
+    if (_jobs.empty()) return complete();
+
+    for (const auto& job : _jobs) {
+        job->addEventListener(Event::CONNECT, {this, &ExternalLoader::onJobConnect});
+        job->addEventListener(ProgressEvent::PROGRESS, {this, &ExternalLoader::onJobProgress});
+        job->addEventListener(Event::COMPLETE, {this, &ExternalLoader::onJobComplete});
+        job->loadSize();
+    }
+}
+
+void ExternalLoader::onJobConnect() {
+    if (++_loaded < total()) return;
+    _loading = true;
+    _loaded = 0;
+    _totalSize = 0;
+    for (const auto& job : _jobs) {
+        _totalSize += job->totalSize();
+        job->load();
+    }
+}
+
+void ExternalLoader::onJobProgress() {
+    _loadedSize = 0;
+    for (const auto& job : _jobs) _loadedSize += job->loadedSize();
+    dispatchEvent(ProgressEvent(_loadedSize, _totalSize));
+}
+
+void ExternalLoader::onJobComplete() {
+    if (++_loaded == total()) complete();
+}
+
+void ExternalLoader::stopListening() {
+    for (const auto& job : _jobs) {
+        job->removeEventListener(Event::CONNECT, {this, &ExternalLoader::onJobConnect});
+        job->removeEventListener(ProgressEvent::PROGRESS, {this, &ExternalLoader::onJobProgress});
+        job->removeEventListener(Event::COMPLETE, {this, &ExternalLoader::onJobComplete});
+    }
+}
+
+void ExternalLoader::complete() {
+    stopListening();
+    _loading = false;
+    dispatchEvent(Event(Event::COMPLETE));
+}
+
+}  // namespace tw
