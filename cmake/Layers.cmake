@@ -32,13 +32,16 @@ function(add_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_USES})
 endfunction()
 
-# add_tests(LINKS targets...)
+# add_tests(LINKS targets... [EXCEPT regex])
 #
 # The program <folder>_tests of every source in the current folder; ctest labels its tests with the folder's name.
 function(add_tests)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXCEPT" "LINKS" ${ARGN})
     get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+    endif()
     add_executable(${label}_tests ${sources})
     target_include_directories(${label}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${label}_tests PRIVATE ${ARG_LINKS} GTest::gmock GTest::gtest_main)

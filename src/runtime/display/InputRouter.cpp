@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/Runtime.h"
+#include "runtime/device/Lifecycle.h"
 #include "runtime/display/HitTest.h"
 #include "runtime/object/Numbers.h"
 #include "runtime/time/Clock.h"
@@ -47,7 +48,8 @@ struct InputRouter::EventTypes {
 
     static EventTypes of(const Pointer& pointer) {
         if (pointer.touchId) {
-            return {TouchEvent::TOUCH_OVER, TouchEvent::TOUCH_OUT, TouchEvent::TOUCH_ROLL_OVER, TouchEvent::TOUCH_ROLL_OUT};
+            return {TouchEvent::TOUCH_OVER, TouchEvent::TOUCH_OUT, TouchEvent::TOUCH_ROLL_OVER,
+                    TouchEvent::TOUCH_ROLL_OUT};
         }
         return {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT};
     }
@@ -58,12 +60,14 @@ InputRouter::InputRouter() : _stage(stage()) {}
 InputRouter::~InputRouter() = default;
 
 void InputRouter::mouseMove(Point place, Modifiers modifiers) {
+    lifecycle().noteInput();
     _modifiers = modifiers;
     moveTouch(MOUSE_TOUCH_ID, place);
     if (!_firstFinger) moveMouse(place);
 }
 
 void InputRouter::mouseDown(Point place, Modifiers modifiers) {
+    lifecycle().noteInput();
     _modifiers = modifiers;
     beginTouch(MOUSE_TOUCH_ID, place);
     if (!_firstFinger) pressMouse(place);
@@ -83,6 +87,7 @@ void InputRouter::mouseLeave() {
 }
 
 void InputRouter::wheel(Point place, int delta, Modifiers modifiers) {
+    lifecycle().noteInput();
     _modifiers = modifiers;
     MouseEvent event = mouseEvent(MouseEvent::MOUSE_WHEEL);
     event.stagePoint = place;
@@ -91,6 +96,7 @@ void InputRouter::wheel(Point place, int delta, Modifiers modifiers) {
 }
 
 void InputRouter::fingerDown(std::int64_t finger, Point place) {
+    lifecycle().noteInput();
     beginTouch(finger, place);
     if (_mouse.down) return;
     _firstFinger = finger;
@@ -98,6 +104,7 @@ void InputRouter::fingerDown(std::int64_t finger, Point place) {
 }
 
 void InputRouter::fingerMove(std::int64_t finger, Point place) {
+    lifecycle().noteInput();
     moveTouch(finger, place);
     if (finger == _firstFinger) moveMouse(place);
 }
@@ -113,6 +120,7 @@ void InputRouter::fingerUp(std::int64_t finger, Point place) {
 }
 
 void InputRouter::keyDown(int keyCode, Modifiers modifiers) {
+    lifecycle().noteInput();
     KeyboardEvent event(KeyboardEvent::KEY_DOWN, keyCode, modifiers);
     deliver(*keyTarget(), event);
     if (keyCode == Key::TAB && !event.isDefaultPrevented()) tab(modifiers.shift);
@@ -124,6 +132,7 @@ void InputRouter::keyUp(int keyCode, Modifiers modifiers) {
 }
 
 void InputRouter::text(const std::string& typed) {
+    lifecycle().noteInput();
     TextEvent event(TextEvent::TEXT_INPUT, typed);
     if (const auto target = keyTarget(); target->takesText()) deliver(*target, event);
 }
@@ -242,7 +251,8 @@ void InputRouter::hover(Pointer& pointer, const Ref<DisplayObject>& target) {
     if (target && left != target) send(pointer, types.over, *target, left);
 }
 
-void InputRouter::send(const Pointer& pointer, std::string_view type, DisplayObject& target, Ref<DisplayObject> related) {
+void InputRouter::send(const Pointer& pointer, std::string_view type, DisplayObject& target,
+                       Ref<DisplayObject> related) {
     if (pointer.touchId) {
         TouchEvent event(type, pointer.place);
         event.touchPointId = *pointer.touchId;

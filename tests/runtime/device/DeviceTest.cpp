@@ -3,6 +3,7 @@
 #include "runtime/device/HostCalls.h"
 #include "runtime/device/Lifecycle.h"
 #include "runtime/device/SystemServices.h"
+#include "runtime/display/InputRouter.h"
 #include "support/ProgramTest.h"
 
 namespace tw {
@@ -37,12 +38,12 @@ TEST_F(Devices, ReportOneIdlenessForEachPauseInTheInput) {
     lifecycle().setIdleThreshold(1);
     lifecycle().setIdleThreshold(5);
     host.advanceTime(4000);
-    lifecycle().noteInput();
+    input().mouseMove({1, 1});
     host.advanceTime(4000);
     EXPECT_THAT(events, IsEmpty());
     host.advanceTime(60'000);
     EXPECT_EQ(events.size(), 1);
-    lifecycle().noteInput();
+    input().keyDown('A');
     host.advanceTime(5000);
     EXPECT_EQ(events.size(), 2);
 }
