@@ -16,6 +16,8 @@ struct CalendarTime {
 /// The host's clocks. An instant is a number of milliseconds since the Unix epoch.
 class Clock {
 public:
+    static constexpr double MINUTE = 60'000;
+
     /// The run-time counter: milliseconds since the program started. It never goes back.
     [[nodiscard]] static double runTime();
     [[nodiscard]] static double now();
