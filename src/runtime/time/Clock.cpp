@@ -46,7 +46,7 @@ CalendarTime Clock::utc(double instant) {
 }
 
 CalendarTime Clock::local(double instant) {
-    return utc(representable(instant) + zoneOffset(instant) * 60'000.0);
+    return utc(representable(instant) + zoneOffset(instant) * MINUTE);
 }
 
 }  // namespace tw

@@ -16,6 +16,7 @@ struct CalendarTime {
 /// The host's clocks. An instant is a number of milliseconds since the Unix epoch.
 class Clock {
 public:
+    /// In milliseconds.
     static constexpr double MINUTE = 60'000;
 
     /// The run-time counter: milliseconds since the program started. It never goes back.

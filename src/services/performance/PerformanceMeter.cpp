@@ -1,6 +1,7 @@
 #include "services/performance/PerformanceMeter.h"
 
 #include <cmath>
+#include <map>
 #include "runtime/Runtime.h"
 #include "runtime/device/Capabilities.h"
 #include "runtime/display/InputEvents.h"
