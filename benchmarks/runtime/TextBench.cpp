@@ -11,7 +11,7 @@
 namespace tw {
 namespace {
 
-/// About 2 ms: the forty buttons of a dialog get new labels, which are measured and drawn.
+/// At most 2 ms: the forty buttons of a dialog get new labels, which are measured and drawn.
 void relabelAndPaintFortyLabels(benchmark::State& state) {
     OffscreenHost host;
     const Runtime runtime(host);
