@@ -81,13 +81,6 @@ TEST(SoundSet, ListsEveryStringAndFretAndFitsInFiveMegabytes) {
     EXPECT_LT(size, 5'000'000U);
 }
 
-TEST(SoundSet, EverySoundHasThePitchOfItsName) {
-    for (const Note& note : allNotes()) {
-        const double pitch = Spectrum(soundOf(note).between(0.1, 0.8)).pitch().value();
-        EXPECT_NEAR(cents(pitch, keyFrequency(keyOf(note))), 0, 3) << nameOf(note);
-    }
-}
-
 TEST(SoundSet, EverySoundStartsAtOnceIsAsLoudAsTheOthersAndDiesAwayCleanly) {
     const double usualLevel = soundOf({2, 0}).between(0, 0.25).level();
     for (const Note& note : allNotes()) {

@@ -10,9 +10,8 @@
 namespace tw::tools {
 namespace {
 
-/// Text is shaped at this size and scaled afterwards. It is large enough that no rounding to pixels shows and small
-/// enough for Pango, which drops glyphs beyond 8192 pixels.
-constexpr double EM = 200;
+/// Text is shaped at this size and scaled afterwards, so that no rounding to pixels shows.
+constexpr double EM = 1000;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -94,7 +93,9 @@ Xml Lettering::pathOf(const XmlNode& text) const {
         throw Error("The font can not write \"" + text.text() + "\"");
     }
 
-    const Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    // Unbounded, because Cairo leaves out glyphs that lie far off a surface.
+    const Owned<cairo_surface_t> surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr),
+                                         cairo_surface_destroy);
     const Owned<cairo_t> pen(cairo_create(surface.get()), cairo_destroy);
     pango_cairo_layout_line_path(pen.get(), pango_layout_get_line_readonly(layout.get(), 0));
     const Owned<cairo_path_t> outlines(cairo_copy_path(pen.get()), cairo_path_destroy);
