@@ -80,7 +80,7 @@ Function pushTo(const Value& list) {
 
 }  // namespace
 
-Function::Function(Body body) : _body(std::make_shared<const Body>(std::move(body))) {}
+Function::Function(Body body, int) : _body(std::make_shared<const Body>(std::move(body))) {}
 
 Value Function::operator()(const Values& arguments) const {
     const auto body = _body;  // the call may drop the last other copy

@@ -25,12 +25,16 @@ class Function {
 public:
     using Body = std::function<Value(const Values& arguments)>;
 
-    explicit Function(Body body);
+    // A template, so that copying a function never asks whether it is a `Body`: Clang can not tell inside `Value`.
+    template <class Callable>
+    requires(!std::same_as<Callable, Function>) explicit Function(Callable body) : Function(Body(std::move(body)), 0) {}
     Value operator()(const Values& arguments) const;
     Value operator()() const;
     bool operator==(const Function&) const = default;
 
 private:
+    Function(Body body, int);
+
     Ref<const Body> _body;
 };
 
