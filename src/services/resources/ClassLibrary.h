@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "runtime/object/Value.h"
+#include "services/xml/Path.h"
 
 namespace tw {
 
@@ -14,6 +15,8 @@ class DisplayObject;
 class Filter;
 class IResourceLibrary;
 class IResourceManager;
+class ITextConfig;
+class ITextConfigTree;
 class RasterClip;
 class TextField;
 class TextFormat;
@@ -60,6 +63,10 @@ public:
     [[nodiscard]] static Ref<TextFormat> getTextFormatByStyle(std::string_view name, std::string_view style);
     [[nodiscard]] static std::vector<Ref<Filter>> getFiltersByStyle(std::string_view name, std::string_view style);
     [[nodiscard]] static bool getEmbedFontsByStyle(std::string_view name, std::string_view style);
+
+    /// The first segment names a document, and the others lead through its elements by their "name" attributes.
+    [[nodiscard]] static Ref<ITextConfig> getTextConfig(const Path& path);
+    [[nodiscard]] static Ref<ITextConfigTree> getTextConfigTree(const Path& path);
 
     /// A player of the library's clip of that name, or of the given clip. Each name is rasterised once.
     [[nodiscard]] static Ref<RasterClip> getRasterClip(const std::string& name);
