@@ -2,26 +2,26 @@
 
 #include "chords/DocumentNames.h"
 #include "embedded/chordDocument.h"
-#include "runtime/object/EmbeddedFiles.h"
 
 namespace tw::chords {
+namespace {
 
-bool DocumentHolder::hasMember(std::string_view name) const {
-    return _documents.contains(name) || Object::hasMember(name);
+Bytes bytesOf(const std::string& documentName) {
+    return Bytes::permanent(embedded::chordDocument(documentName + ".xml"));
 }
 
-Value DocumentHolder::readMember(std::string_view name) {
-    const auto found = _documents.find(name);
-    return found == _documents.end() ? Object::readMember(name) : found->second;
+}  // namespace
+
+MainNotes::MainNotes() : ResourceHolder("com.tarnwick.data.chords::MainNotes") {
+    embedFile("notes", bytesOf("notes"));
 }
 
-void DocumentHolder::hold(const std::string& holderName, const std::string& documentName) {
-    const auto bytes = Bytes::permanent(embedded::chordDocument(documentName + ".xml"));
-    _documents[documentName] = defineBinaryAsset("com.tarnwick.data.chords::" + holderName + "_" + documentName, bytes);
-}
-
-RootChords::RootChords(std::string_view root) {
-    for (const auto& bass : bassesOf(root)) hold("Chords" + identifierOf(root), chordDocumentName(root, bass));
+RootChords::RootChords(std::string_view root)
+    : ResourceHolder("com.tarnwick.data.chords::Chords" + identifierOf(root)) {
+    for (const auto& bass : bassesOf(root)) {
+        const std::string name = chordDocumentName(root, bass);
+        embedFile(name, bytesOf(name));
+    }
 }
 
 Values newChordHolders() {

@@ -1,30 +1,17 @@
 #pragma once
 
-#include "runtime/object/Value.h"
+#include "services/resources/ResourceHolder.h"
 
 namespace tw::chords {
 
-/// Embedded documents for an edition's resource list: each is a member of the document's name.
-class DocumentHolder : public Object {
+/// Holds the embedded notes table, as "notes".
+class MainNotes final : public ResourceHolder {
 public:
-    bool hasMember(std::string_view name) const override;
-    Value readMember(std::string_view name) override;
-
-protected:
-    void hold(const std::string& holderName, const std::string& documentName);
-
-private:
-    NamedValues _documents;
+    MainNotes();
 };
 
-/// Holds the notes table, as "notes".
-class MainNotes final : public DocumentHolder {
-public:
-    MainNotes() { hold("MainNotes", "notes"); }
-};
-
-/// Holds the twelve chord documents of a root, such as "C#".
-class RootChords : public DocumentHolder {
+/// Holds the twelve embedded chord documents of a root such as "C#", each under its `chordDocumentName`.
+class RootChords : public ResourceHolder {
 public:
     explicit RootChords(std::string_view root);
 };
