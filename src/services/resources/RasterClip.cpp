@@ -18,7 +18,7 @@ void RasterClip::buildCacheFromLibrary(const std::string& id) {
 
 void RasterClip::buildCacheByClip(const std::string& id, Clip& clip) {
     const Rect area = clip.matrix().apply(clip.bounds());
-    const Matrix matrix = Matrix::translation(-area.x, -area.y).then(Matrix::scaling(clip.scaleX(), clip.scaleY()));
+    const Matrix matrix = clip.matrix().then(Matrix::translation(-area.x, -area.y));
 
     Frames frames;
     Labels labels;

@@ -1,5 +1,3 @@
-#include "services/resources/ClassLibrary.h"
-
 #include "fixtures/TestLibrary.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
@@ -9,6 +7,7 @@
 #include "runtime/text/TextFormat.h"
 #include "runtime/xml/Xml.h"
 #include "services/resources/BuilderLibraryShell.h"
+#include "services/resources/ClassLibrary.h"
 #include "services/resources/RasterClip.h"
 #include "services/resources/ResourceLibrary.h"
 #include "support/ProgramTest.h"
@@ -39,10 +38,9 @@ TEST_F(ClassLibraries, ParseADocumentAnewForEachCaller) {
 
 TEST_F(ClassLibraries, SayWhyALookupFails) {
     EXPECT_THAT(errorOf([] { (void)ClassLibrary::getTextFormat("early"); }), HasSubstr("early"));
-    installLibrary({{"config", "<config/>"},
-                    {"torn", "<config"},
-                    {"number", 7},
-                    {"Broken", classOfMaker([]() -> Value { throw Error("no"); })}});
+    installLibrary({{"config", "<config/>"}, {"torn", "<config"}, {"number", 7}, {"Broken", classOfMaker([]() -> Value {
+                                                                                      throw Error("no");
+                                                                                  })}});
     EXPECT_EQ(errorOf([] { (void)ClassLibrary::getXML("nothing"); }), "Resource nothing does not exist");
     EXPECT_EQ(errorOf([] { (void)ClassLibrary::getObject("Broken"); }), "Can not create instance of Broken");
     EXPECT_EQ(errorOf([] { (void)ClassLibrary::getDisplayObject("config"); }),
@@ -188,6 +186,7 @@ TEST_F(RasterClips, PlayOneFrameAtATimeAndWrapAround) {
 TEST_F(RasterClips, AreBuiltOnceForEachIdAndOwnTheirFrames) {
     const auto source = ClassLibrary::getMovieClip("Lamp");
     source->setScaleX(3);
+    source->setY(40);
     const auto first = ClassLibrary::getRasterByClip("Empty", *source);
     first->destructor();
     EXPECT_THROW((void)first->totalFrames(), Error);
