@@ -35,6 +35,9 @@ public:
 
     Ref<DisplayObject> getSkin(std::string_view name, const Ref<Object>& source, bool smoothing = false) const override;
     std::optional<SkinSet> getSkins(const Ref<Object>& source, bool smoothing = false, SkinSet target = {}) const override;
+
+    /// Walks down by the names of children, and stops early at what is no container.
+    [[nodiscard]] static Ref<DisplayObject> childAtPath(Ref<DisplayObject> object, const std::vector<std::string>& names);
 };
 
 /// Makes a stretching nine-slice of a whole sheet, or of the pieces that a `BitmapSkinDescription` chooses.
@@ -97,7 +100,7 @@ public:
     static void describe(ClassBuilder<IconSkinProvider>& type);
 
     Ref<DisplayObject> getSkin(std::string_view name, const Ref<Object>& source, bool smoothing = false) const override;
-    /// Null for a picture that is not a sheet of several.
+    /// Null for a picture that is not a sheet of several. The picture is left as it is.
     [[nodiscard]] Ref<ResizableSkin> getResizableSkin(Ref<BitmapData> strip, bool smoothing = false) const;
 
     /// The index of the size that the screen's scale multiplies.
