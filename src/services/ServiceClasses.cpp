@@ -1,9 +1,16 @@
 #include "services/ServiceClasses.h"
 
 #include "runtime/object/ClassBuilder.h"
+#include "services/locale/NormLang.h"
+#include "services/resolution/Resolution.h"
+#include "services/resolution/ResolutionAlignment.h"
 
 namespace tw {
 
-void registerServiceClasses([[maybe_unused]] ClassRegistry& registry) {}
+void registerServiceClasses(ClassRegistry& registry) {
+    registerClass<LangTable>(registry, "com.tarnwick.locale::LangTable");
+    registerClass<Resolution>(registry, "com.tarnwick.resolution::Resolution");
+    registerClass<ResolutionAlignment>(registry, "com.tarnwick.resolution::ResolutionAlignment");
+}
 
 }  // namespace tw
