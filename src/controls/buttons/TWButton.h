@@ -69,7 +69,7 @@ public:
 
 protected:
     void construct() override;
-    Ref<TextField> getNewTextField() override;
+    Ref<TextField> getNewTextField() final;
     void eventListenerAddedToStage(Event& event) override;
 
     void setBitmapSkins(const std::string& skin);

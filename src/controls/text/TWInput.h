@@ -8,7 +8,8 @@ namespace tw {
 class TWTextField;
 
 /// The framework's text input: one name gives it its skins from `TWSkins`, and its formats "up", "disabled" and
-/// "selectionColor" from the style sheet. Its text is never read as markup.
+/// "selectionColor" from the style sheet. A text that is a key of the string table is shown translated, and
+/// none is read as markup.
 class TWInput : public TextInput {
 public:
     static void describe(ClassBuilder<TWInput>& type);
@@ -22,8 +23,6 @@ public:
     [[nodiscard]] const std::string& textFormatName() const { return _textFormatName; }
     void setTextFormatName(const std::string& name);
 
-    /// Shown translated if it is a key of the string table; `text` reads back what was written.
-    void setText(const std::string& text) override;
     /// Only stored.
     [[nodiscard]] const std::string& defaultLabel() const { return _defaultLabel; }
     void setDefaultLabel(const std::string& label) { _defaultLabel = label; }
@@ -32,7 +31,7 @@ public:
 
 protected:
     void construct() override;
-    Ref<TextField> getNewTextField() override;
+    Ref<TextField> getNewTextField() final;
     void eventListenerAddedToStage(Event& event) override;
 
     void drawTextFormat() override;

@@ -1,0 +1,29 @@
+#include "controls/ControlClasses.h"
+
+#include "components/ComponentClasses.h"
+#include "controls/buttons/ActionButton.h"
+#include "controls/buttons/FunctionCall.h"
+#include "controls/text/TWInput.h"
+#include "controls/text/TWTextField.h"
+#include "runtime/object/ClassBuilder.h"
+
+namespace tw {
+
+void registerControlClasses(ClassRegistry& registry) {
+    registerComponentClasses(registry);
+
+    registerClass<Control>(registry, "com.tarnwick.ui.kit::Control");
+    registerClass<LabelButton>(registry, "com.tarnwick.ui.kit::LabelButton");
+    registerClass<TextInput>(registry, "com.tarnwick.ui.kit::TextInput");
+
+    registerClass<TWTextField>(registry, "com.tarnwick.ui.controls.text::TWTextField");
+    registerClass<TWInput>(registry, "com.tarnwick.ui.controls.text::TWInput");
+
+    registerClass<Button>(registry, "com.tarnwick.ui.controls.buttons::Button");
+    registerClass<TWButton>(registry, "com.tarnwick.ui.controls.buttons::TWButton");
+    registerClass<ActionButton>(registry, "com.tarnwick.ui.controls.buttons::ActionButton");
+    registerClass<FunctionCall>(registry, "com.tarnwick.ui.events::FunctionCall");
+    registerClass<XMLFunctionCall>(registry, "com.tarnwick.ui.events::XMLFunctionCall");
+}
+
+}  // namespace tw
