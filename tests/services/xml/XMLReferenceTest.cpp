@@ -1,9 +1,8 @@
-#include "services/xml/XMLReference.h"
-
 #include "runtime/object/EmbeddedFiles.h"
 #include "services/resources/AbstractResourceManager.h"
 #include "services/resources/ClassLibrary.h"
 #include "services/xml/URIResource.h"
+#include "services/xml/XMLReference.h"
 #include "support/ProgramTest.h"
 #include "xml/Notation.h"
 
@@ -61,7 +60,10 @@ TEST_F(XMLReferenceTest, InstructionsChangeTheSelectionInTheirOrder) {
 }
 
 TEST_F(XMLReferenceTest, AReferenceThatCanNotBeFollowedIsNamed) {
-    const auto manager = make<AbstractResourceManager>();
+    struct Manager : AbstractResourceManager {
+        Value getAdditionClasses() const override { return Value::newList(); }
+    };
+    const auto manager = make<Manager>();
     manager->loadResources();
     ClassLibrary::setResources(manager);
 
