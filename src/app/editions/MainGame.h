@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/editions/Edition.h"
+
+namespace tw::app {
+
+/// The quintabel edition. It has a link to Varolin, and its banner moves out of the way of the dialog.
+class MainGame : public Edition {
+public:
+    MainGame();
+    static void describe(ClassBuilder<MainGame>& type);
+
+protected:
+    Ref<AbstractResourceManager> getResourceManager() override;
+    void initializeGUI() override;
+    void advertiseWithChord(AdMobManager& adverts) override;
+    void advertiseWithNotes(AdMobManager& adverts) override;
+
+private:
+    void onVarolin();
+};
+
+}  // namespace tw::app

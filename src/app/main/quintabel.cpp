@@ -1,0 +1,7 @@
+#include "app/Program.h"
+#include "hosts/desktop/Desktop.h"
+
+int main(int argc, char** argv) {
+    using namespace tw::app;
+    return tw::runOnDesktop(argc, argv, {"quintabel", "quintabel", [] { startEdition(EditionId::Quintabel); }});
+}

@@ -1,0 +1,354 @@
+#include "app/screen/Application.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/device/Capabilities.h"
+#include "runtime/device/Lifecycle.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
+#include "runtime/object/ClassBuilder.h"
+#include "services/delay/Delay.h"
+#include "services/performance/PerformanceMeter.h"
+#include "services/sounds/TWSound.h"
+
+namespace tw::app {
+namespace {
+
+using chords::Fingering;
+using chords::Spelling;
+using chords::Tone;
+using chords::Type;
+
+constexpr int EXIT_DELAY_MILLISECONDS = 500;
+
+/// Runs a change of the stores and tells the user if it fails, in which case nothing has changed.
+bool store(const std::string& failure, const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const Error& error) {
+        reportError(failure + " " + error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+void Application::describe(ClassBuilder<Application>& type) {
+    type.extends<MobileApp>();
+    type.property("background", &Application::background);
+    type.property("chordName", &Application::chordName);
+    type.property("dialogButtons", &Application::dialogButtons);
+    type.property("topBg", &Application::topBg);
+    type.property("controls", &Application::controls);
+}
+
+// Start-up
+
+void Application::initializeGUI() {
+    MobileApp::initializeGUI();
+    checkElements();
+    _fretboard.emplace(*background());
+    // Before the first strum, whose lowest string sounds at once.
+    TWSound::setEnabled(!controls()->soundButton()->selected());
+    tw::stage().setTouchMode(TouchMode::TouchPoint);
+    addListeners();
+
+    initializeChords();
+    setState(State::Use);
+    showAt(_book.library()->toneAt(0));
+
+    if (Capabilities::isDebugger()) {
+        PerformanceMeter::init(tw::stage(), true);
+        PerformanceMeter::show(tw::stage());
+    }
+}
+
+void Application::checkElements() const {
+    const auto require = [](bool built, const std::string& name) {
+        if (!built) throw Error("The screen script builds no " + name);
+    };
+    require(background() != nullptr, "background");
+    require(dialogButtons() != nullptr, "dialogButtons");
+    require(controls() != nullptr, "controls");
+    require(controls()->chordNameInput() != nullptr, "chordNameInput");
+    for (const std::string role : {"tone", "type", "bass", "prev", "next", "up", "down", "major", "bemol", "add", "edit",
+                                   "save", "remove", "revert", "sound", "play", "exit"}) {
+        require(controls()->button(role + "Button") != nullptr, role + "Button");
+    }
+}
+
+void Application::addListeners() {
+    const auto panel = controls();
+    panel->exitButton()->addEventListener(MouseEvent::CLICK, {this, &Application::onClose});
+    panel->prevButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changeFingering});
+    panel->nextButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changeFingering});
+    panel->toneButton()->addEventListener(MouseEvent::CLICK, {this, &Application::choiceTone});
+    panel->typeButton()->addEventListener(MouseEvent::CLICK, {this, &Application::choiceType});
+    panel->bassButton()->addEventListener(MouseEvent::CLICK, {this, &Application::choiceBass});
+    panel->majorButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changedMajor});
+    panel->bemolButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changedMajor});
+    panel->saveButton()->addEventListener(MouseEvent::CLICK, {this, &Application::onSaveChord});
+    panel->addEventsFull({this, &Application::addNewChord}, {this, &Application::onShowTuner},
+                         {this, &Application::onSound}, {this, &Application::playCurrentChord});
+    dialogButtons()->addEventListener(DialogButtons::CHORD_CHANGED, {this, &Application::onChangedChord});
+}
+
+void Application::initializeChords() {
+    _book.open(controls()->majorButton()->selected() ? Spelling::Sharp : Spelling::Flat);
+    dialogButtons()->setChords(_book.library());
+}
+
+void Application::initializeComplete() {
+    MobileApp::initializeComplete();
+    if (const auto cover = topBg(); cover && cover->parent() == this) removeChild(cover);
+}
+
+// Showing
+
+void Application::showAt(const Ref<Tone>& tone, int typeIndex, int fingeringIndex) {
+    auto type = tone->typeAt(typeIndex);
+    if (!type || type->fingerings().empty()) type = tone->typeAt(0);
+    const auto fingering = type->fingeringAt(fingeringIndex);
+    if (fingering) return showChord(tone, type, fingering);
+
+    const auto first = _book.turnTo(0);
+    showChord(first, first->typeAt(0), first->typeAt(0)->fingeringAt(0));
+}
+
+void Application::showChord(Ref<Tone> tone, Ref<Type> type, Ref<Fingering> fingering) {
+    _currentTone = std::move(tone);
+    _currentType = std::move(type);
+    _currentFingering = std::move(fingering);
+    if (!_currentTone->isUserTone()) _book.library()->checkUserChanges(*_currentTone);
+
+    dialogButtons()->setCurrentTone(*_currentTone);
+    dialogButtons()->setCurrentType(*_currentType);
+    dialogButtons()->setCurrentBass(_book.bassOf(*_currentTone));
+
+    if (_state == State::Edit) _draft.emplace(*_currentFingering, _fretboard->getTuneValue());
+    showNewFingering();
+    updateLabels();
+    updateControls();
+}
+
+void Application::showNewFingering() {
+    const Fingering* shown = _draft ? &_draft->fingering() : _currentFingering.get();
+    if (!shown) return;
+    _fretboard->showCurrentFrets(shown->firstFret());
+    _fretboard->showStrings(*shown, _book.spelling());
+    _strings.press(*shown, *_book.library());
+    playCurrentChord();
+}
+
+void Application::updateLabels() {
+    const auto panel = controls();
+    panel->toneButton()->setLabel(_currentTone->toneName());
+    panel->typeButton()->setLabel(_currentType->typeName());
+    panel->bassButton()->setLabel(_currentTone->isUserTone() ? "" : _book.bassOf(*_currentTone));
+    panel->chordNameInput()->setText(currentChordName());
+}
+
+std::string Application::currentChordName() const {
+    if (showsOwnFingering()) return _currentFingering->chordName();
+    const auto root = _currentTone->toneName();
+    const auto bass = _book.bassOf(*_currentTone);
+    return root + _currentType->typeName() + (_currentTone->isUserTone() || bass == root ? "" : "/" + bass);
+}
+
+void Application::updateControls() {
+    const auto panel = controls();
+    panel->typeButton()->setEnabled(!showsOwnFingering());
+    panel->bassButton()->setEnabled(!_currentTone->isUserTone());
+    panel->chordNameInput()->setEnabled(_state != State::Use && _currentTone->isUserTone());
+    panel->saveButton()->setEnabled(_state == State::Edit);
+    enableFingeringButtons();
+    enableFretsButtons();
+    enableEditButtons();
+}
+
+void Application::enableFingeringButtons() {
+    const auto canStep = [this](int step) {
+        return _state == State::Use && _currentFingering && _currentType->fingeringAt(_currentFingering->index() + step);
+    };
+    controls()->prevButton()->setEnabled(canStep(-1));
+    controls()->nextButton()->setEnabled(canStep(+1));
+}
+
+void Application::enableFretsButtons() {
+    bool up = false;
+    bool down = _state == State::Use;
+    if (_state == State::Add) {
+        up = _fretboard->getTuneValue() > 1;
+        down = _fretboard->getTuneValue() < Fretboard::LAST_FIRST_FRET;
+    } else if (_state == State::Use && _currentFingering) {
+        up = _currentType->getPrevFingering(_currentFingering)->firstFret() != _currentFingering->firstFret();
+        down = _currentType->getNextFingering(_currentFingering)->firstFret() != _currentFingering->firstFret();
+    }
+    controls()->upButton()->setEnabled(up);
+    controls()->downButton()->setEnabled(down);
+    controls()->addFretsEvents({this, &Application::changeFirstFret});
+}
+
+void Application::enableEditButtons() {
+    const auto panel = controls();
+    const bool own = _currentTone->isUserTone();
+    const bool atRest = _state == State::Use && _currentFingering;
+    panel->editButton()->setEnabled(atRest);
+    panel->removeButton()->setVisible(own);
+    panel->removeButton()->setEnabled(own && atRest);
+    panel->revertButton()->setVisible(!own);
+    panel->revertButton()->setEnabled(_currentFingering && _book.isChanged(*_currentFingering) && !own);
+    panel->addEditEvents({this, &Application::editChord}, {this, &Application::removeChord});
+    panel->addRevertEvents({this, &Application::revertChord});
+}
+
+void Application::setState(State state) {
+    _state = state;
+    _draft.reset();
+    const bool drawing = state != State::Use;
+    _fretboard->addStringEvents(!drawing, {this, &Application::onPlayString});
+    _fretboard->addFingersEvents(drawing, {this, &Application::onAddFinger});
+    _fretboard->addUsesEvents(drawing, {this, &Application::onAddUses});
+}
+
+// Browsing
+
+void Application::choiceTone() {
+    _book.reloadUserTone();
+    dialogButtons()->showTones(_book.library()->tones());
+    dialogButtons()->setShow(true);
+    setState(State::Use);
+    updateControls();
+}
+
+void Application::choiceType() {
+    dialogButtons()->showTypes(_currentTone->types());
+    dialogButtons()->setShow(true);
+}
+
+void Application::choiceBass() {
+    auto basses = _book.library()->tones();
+    std::erase(basses, _book.userTone());
+    dialogButtons()->showBass(basses);
+    dialogButtons()->setShow(true);
+}
+
+void Application::onChangedChord() {
+    setState(State::Use);
+    const auto dialog = dialogButtons();
+    const auto tone = dialog->currentTone();
+    if (tone->index() != _currentTone->index() || tone->isUserTone()) return showAt(_book.turnTo(tone->index()));
+
+    const int typeIndex = dialog->currentType()->index();
+    const auto bass = chords::respell(dialog->currentBass(), _book.spelling());
+    showAt(bass == _book.bassOf(*tone) ? tone : _book.turnTo(tone->index(), bass), typeIndex);
+}
+
+void Application::changeFingering(Event& click) {
+    if (!_currentFingering) return;
+    const int step = click.currentTarget() == controls()->prevButton().get() ? -1 : +1;
+    if (const auto next = _currentType->fingeringAt(_currentFingering->index() + step)) showChord(_currentTone, _currentType, next);
+}
+
+void Application::changeFirstFret(Event& click) {
+    const bool up = click.currentTarget() == controls()->upButton().get();
+    if (_state == State::Add) return startAdding(_fretboard->getTuneValue() + (up ? -1 : +1));
+    if (!_currentFingering) return;
+    showChord(_currentTone, _currentType,
+              up ? _currentType->getPrevFingering(_currentFingering) : _currentType->getNextFingering(_currentFingering));
+}
+
+void Application::changedMajor(Event& click) {
+    for (const auto& button : {controls()->majorButton(), controls()->bemolButton()}) {
+        button->setSelected(button.get() == click.currentTarget());
+        button->setEnabled(!button->selected());
+    }
+    // A fingering that is being added stands after the last.
+    const int position = _currentFingering ? _currentFingering->index() : static_cast<int>(_currentType->fingerings().size());
+    setState(State::Use);
+    initializeChords();
+    showAt(_book.turnTo(_currentTone->index()), _currentType->index(), position);
+}
+
+// Drawing
+
+void Application::startAdding(int firstFret) {
+    setState(State::Add);
+    _draft.emplace(firstFret);
+    showChord(_book.userTone(), _book.userTone()->typeAt(0), nullptr);
+}
+
+void Application::editChord() {
+    setState(State::Edit);
+    _draft.emplace(*_currentFingering, _fretboard->getTuneValue());
+    updateControls();
+}
+
+void Application::onAddFinger(Event& click) {
+    const auto cell = _fretboard->cellOf(click.currentTarget()).value();
+    _draft->cycleFinger(cell.row, cell.position);
+    const bool fretted = _draft->fingering().useAt(cell.position) == chords::StringUse::Fretted;
+    _fretboard->addUseEvents(cell.position, !fretted, {this, &Application::onAddUses});
+    updateChords();
+}
+
+void Application::onAddUses(Event& click) {
+    _draft->cycleUse(_fretboard->positionOfMarker(click.currentTarget()).value());
+    updateChords();
+}
+
+void Application::updateChords() {
+    showNewFingering();
+    controls()->saveButton()->setEnabled(_draft->sounds());
+}
+
+void Application::onSaveChord() {
+    const auto name = controls()->chordNameInput()->text();
+    auto index = _currentFingering ? std::optional(_currentFingering->index()) : std::nullopt;
+    const bool saved = store("The fingering was not saved.", [&] {
+        if (_currentTone->isUserTone()) {
+            index = _book.saveOwn(_draft->fingering(), name, index);
+        } else {
+            _book.saveChange(_draft->fingering(), name);
+        }
+    });
+    if (!saved) return;
+    setState(State::Use);
+    showAt(_currentTone, _currentType->index(), *index);
+}
+
+void Application::removeChord() {
+    if (store("The fingering was not removed.", [this] { _book.removeOwn(_currentFingering->index()); })) showAt(_book.userTone());
+}
+
+void Application::revertChord() {
+    if (!store("The fingering was not reverted.", [this] { _book.revertChange(*_currentFingering); })) return;
+    _fretboard->showCurrentFrets(_currentFingering->firstFret());
+    setState(_state);
+    showChord(_currentTone, _currentType, _currentFingering);
+}
+
+void Application::addBarre(int finger, int from, int to, const std::vector<int>& frets) {
+    for (int position = from; position <= to; ++position) _fretboard->showFinger({frets.at(from) - 1, position}, finger);
+}
+
+// Sound and exit
+
+void Application::onPlayString(Event& touch) {
+    _strings.pluck(_fretboard->stringIndexOf(touch.currentTarget()).value());
+}
+
+void Application::onSound() {
+    TWSound::setEnabled(!TWSound::enabled());
+}
+
+void Application::onShowChords() {
+    TWSound::setEnabled(!controls()->soundButton()->selected());
+    for (const auto& button : {controls()->toneButton(), controls()->typeButton(), controls()->bassButton()}) button->setEnabled(true);
+}
+
+void Application::onClose() {
+    Delay::wait(EXIT_DELAY_MILLISECONDS, [] { lifecycle().exit(); });
+}
+
+}  // namespace tw::app

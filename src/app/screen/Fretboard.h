@@ -1,0 +1,58 @@
+#pragma once
+
+#include "chords/Fingering.h"
+#include "runtime/display/Clip.h"
+
+namespace tw::app {
+
+/// The strings are counted in two ways: a position runs from the sixth string (0) to the first (5), as the diagram shows
+/// them; a string index runs the other way, as the sounds are named.
+inline constexpr int TOTAL_STRINGS = chords::Fingering::STRINGS;
+
+/// Drives the named clips of the fretboard art by frame number, and says which of them take input.
+class Fretboard {
+public:
+    /// The highest frame of a fret number, which shows fret 25.
+    static constexpr int MAX_FRETS = 26;
+    static constexpr int LAST_FIRST_FRET = MAX_FRETS - chords::Fingering::ROWS;
+
+    struct Cell {
+        int row;
+        int position;
+    };
+
+    /// Throws, naming it, when the art lacks a clip.
+    explicit Fretboard(const Container& art);
+
+    /// A first fret that the art has no numbers for gives the nearest that it has.
+    void showCurrentFrets(int firstFret);
+    /// Marks, note names in one of the two spellings, and fingers.
+    void showStrings(const chords::Fingering& fingering, chords::Spelling spelling);
+    /// Finger 1 to 4, or 0 for none. Throws for a cell outside the diagram.
+    void showFinger(Cell cell, int finger);
+    /// The first fret that is shown.
+    [[nodiscard]] int getTuneValue() const { return _frets.front()->currentFrame() - 1; }
+
+    /// Makes the strings take touches, the cells or the markers clicks, or stops them.
+    void addStringEvents(bool on, const Listener& onTouch);
+    void addFingersEvents(bool on, const Listener& onClick);
+    void addUsesEvents(bool on, const Listener& onClick);
+    void addUseEvents(int position, bool on, const Listener& onClick);
+
+    /// What an event's target is; none for any other object.
+    [[nodiscard]] std::optional<int> stringIndexOf(const EventDispatcher* target) const;
+    [[nodiscard]] std::optional<int> positionOfMarker(const EventDispatcher* target) const;
+    [[nodiscard]] std::optional<Cell> cellOf(const EventDispatcher* target) const;
+
+private:
+    using Clips = std::vector<Ref<Clip>>;
+
+    Clips _frets;                             // by row
+    std::vector<Ref<Container>> _strings;     // by string index
+    Clips _uses;                              // these three by position
+    Clips _sharpNotes;
+    Clips _flatNotes;
+    Clips _fingers;                           // by row, then by position
+};
+
+}  // namespace tw::app
