@@ -22,6 +22,7 @@ public:
     /// None while it runs; 128 plus the signal's number when a signal ended it.
     [[nodiscard]] std::optional<int> exitCode();
     void sendSignal(int signal);
+    [[nodiscard]] int id() const { return _id; }
 
     /// All that it has written so far to standard output, and to standard error.
     [[nodiscard]] std::string output() const;

@@ -1,0 +1,137 @@
+// The shipped program in a real 1280 x 720 window, beside a bare SDL one.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "realwindow/VirtualDesktop.h"
+#include "runtime/object/Error.h"
+#include "runtime/object/Numbers.h"
+#include "runtime/time/Loop.h"
+#include "tools/tour/Player.h"
+
+namespace tw::realwindow {
+namespace {
+
+using namespace std::chrono_literals;
+using Program = std::unique_ptr<ChildProcess>;
+
+const char* const VAROLIN = PROGRAM_FOLDER "/varolin";
+const char* const BARE = PROGRAM_FOLDER "/bare_window";
+
+Program launch(const VirtualDesktop& desktop, const char* program) {
+    return desktop.launch({program, "--window", "1280x720"}, {"SDL_AUDIODRIVER=dummy"});
+}
+
+/// Until the bottom right corner turns white, which it is in the bare window and on the chord screen but not the splash.
+double millisecondsToShow(const char* program) {
+    const VirtualDesktop desktop(1280, 720);
+    const auto start = std::chrono::steady_clock::now();
+    const auto running = launch(desktop, program);
+    while (desktop.screenshot().pixel(1279, 719) != 0xFFFFFF) {
+        if (running->exitCode()) throw Error(running->errors());
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double residentMebibytes(const ChildProcess& program) {
+    std::ifstream status("/proc/" + std::to_string(program.id()) + "/status");
+    std::string word;
+    while (status >> word && word != "VmRSS:") {}
+    status >> word;
+    return parseNumber(word) / 1024;
+}
+
+double processorSeconds(const ChildProcess& program) {
+    double total = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(program.id()) + "/task")) {
+        double nanoseconds = 0;
+        std::ifstream(thread.path() / "schedstat") >> nanoseconds;
+        total += nanoseconds / 1e9;
+    }
+    return total;
+}
+
+double idlePercent(const char* path) {
+    const VirtualDesktop desktop(1280, 720);
+    const auto program = launch(desktop, path);
+    std::this_thread::sleep_for(5s);  // start-up, the advert wait and the first strum are over
+    const double before = processorSeconds(*program);
+    std::this_thread::sleep_for(5s);
+    return (processorSeconds(*program) - before) / 5 * 100;
+}
+
+/// "extra_ms", what it takes beyond the bare window and the 22 prescribed frames, is to be at most 150.
+void startUp(benchmark::State& state) {
+    std::vector<double> bare;
+    std::vector<double> ours;
+    for ([[maybe_unused]] const auto iteration : state) {
+        bare.push_back(millisecondsToShow(BARE));
+        ours.push_back(millisecondsToShow(VAROLIN));
+    }
+    std::ranges::sort(bare);
+    std::ranges::sort(ours);
+    const auto middle = bare.size() / 2;
+    state.counters["bare_ms"] = bare[middle];
+    state.counters["splash_gone_ms"] = ours[middle];
+    state.counters["extra_ms"] = ours[middle] - bare[middle] - 22 * Loop::FRAME_MILLISECONDS;
+}
+
+void idle(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.counters["bare_percent"] = idlePercent(BARE);
+        state.counters["cpu_percent"] = idlePercent(VAROLIN);
+    }
+}
+
+/// At rest after start-up, then after each 5,000 clicks through every tone, the dialogs and the editor.
+void residentMemory(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        const VirtualDesktop desktop(1280, 720);
+        const auto program = launch(desktop, VAROLIN);
+        std::this_thread::sleep_for(2s);
+        state.counters["at_start_MiB"] = residentMebibytes(*program);
+
+        tools::Player twin;  // tells where things are
+        twin.start();
+        std::vector<std::pair<int, int>> round;
+        const auto click = [&](const DisplayObject& object) {
+            const Point place = object.globalBounds().center();
+            round.emplace_back(toInt32(place.x), toInt32(place.y));
+            twin.host.mouse().tap(place);
+        };
+        for (int tone = 0; tone < 12; ++tone) {
+            for (const auto& [dialog, key] : {std::pair{"tone", tone}, {"type", 3 * tone}, {"bass", 11 - tone}}) {
+                click(twin.button(dialog));
+                click(*twin.keys()[key]);
+            }
+            for (const auto* role : {"next", "down", "play", "add"}) click(twin.button(role));
+            click(twin.part("fingers2" + std::to_string(tone % 6)));
+            for (const auto* role : {"save", "remove", tone % 2 == 0 ? "bemol" : "major"}) click(twin.button(role));
+        }
+
+        for (const auto* counter : {"after_5000_MiB", "after_10000_MiB"}) {
+            for (std::size_t clicks = 0; clicks < 5000; clicks += round.size()) {
+ for (const auto& [x, y] : round) desktop.click(x, y);
+}
+            while (true) {
+                const double busy = processorSeconds(*program);
+                std::this_thread::sleep_for(500ms);
+                if (processorSeconds(*program) - busy < 0.05) break;
+            }
+            state.counters[counter] = residentMebibytes(*program);
+        }
+        if (program->exitCode() || !program->errors().empty()) state.SkipWithError(program->errors().c_str());
+    }
+}
+
+BENCHMARK(startUp)->Iterations(7)->Unit(benchmark::kSecond);
+BENCHMARK(idle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(residentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tw::realwindow
