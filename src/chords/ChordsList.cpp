@@ -17,12 +17,14 @@ Xml notesTable(const Xml& document, Spelling spelling) {
     return tables.back();
 }
 
-Xml placeholderOf(const std::string& root) {
-    Xml tone = XmlNode::newElement("Tone");
+Ref<Tone> placeholderOf(const std::string& root, int index, const std::vector<std::string>& typeNames) {
+    const Xml tone = XmlNode::newElement("Tone");
     tone->setAttribute("name", root);
     tone->setAttribute("bass", root);
     tone->appendChild(XmlNode::newElement("Name", root == "B" ? "B(H)" : root));
-    return tone;
+    auto placeholder = make<Tone>(tone, index);
+    placeholder->createTypes(typeNames);
+    return placeholder;
 }
 
 }  // namespace
@@ -30,12 +32,9 @@ Xml placeholderOf(const std::string& root) {
 ChordsList::ChordsList(Ref<const UserChangedChords> changedChords, const Xml& notesDocument, Spelling spelling)
     : AbstractDataManager(notesTable(notesDocument, spelling)),
       _changedChords(std::move(changedChords)),
-      _roots(tonesList()) {
-    const auto typeNames = readTexts(notesDocument, "Types/@list", BARS);
-    for (const auto& root : _roots) {
-        _tones.push_back(make<Tone>(placeholderOf(root), static_cast<int>(_tones.size())));
-        _tones.back()->createTypes(typeNames);
-    }
+      _roots(tonesList()),
+      _typeNames(readTexts(notesDocument, "Types/@list", BARS)) {
+    for (const auto& root : _roots) _tones.push_back(placeholderOf(root, static_cast<int>(_tones.size()), _typeNames));
     setCurrentChord(0);
     for (const Xml& row : XPath::list(_data, "note")) _notes.push_back(make<Note>(row));
 }
@@ -54,6 +53,10 @@ void ChordsList::changeBass(int index, Spelling spelling, std::string_view bass)
     auto tone = make<Tone>(ClassLibrary::getXML(chordDocumentName(root, bassName)), index);
     checkUserChanges(*tone);
     _tones[static_cast<std::size_t>(index)] = std::move(tone);
+}
+
+void ChordsList::unload(int index) {
+    _tones[static_cast<std::size_t>(index)] = placeholderOf(rootAt(index), index, _typeNames);
 }
 
 void ChordsList::checkUserChanges(const Tone& tone) const {

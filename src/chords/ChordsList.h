@@ -18,6 +18,8 @@ public:
     void setCurrentChord(int index);
     /// Puts a new tone over the bass (its own root, if that is empty) at the index, with the user's changes.
     void changeBass(int index, Spelling spelling, std::string_view bass = {});
+    /// Puts a tone without fingerings at the index, as at first, so that its document is freed.
+    void unload(int index);
     /// Gives each fingering that the user has changed the stored element.
     void checkUserChanges(const Tone& tone) const;
 
@@ -40,6 +42,7 @@ private:
 
     Ref<const UserChangedChords> _changedChords;
     std::vector<std::string> _roots;
+    std::vector<std::string> _typeNames;
     std::vector<Ref<Tone>> _tones;
     std::vector<Ref<Note>> _notes;
 };

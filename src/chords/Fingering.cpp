@@ -83,11 +83,12 @@ Fingering::Lists& Fingering::lists() const {
 
 StringUse Fingering::useAt(int position) const {
     const auto use = static_cast<StringUse>(valueAt(lists().uses, position));
-    return use == StringUse::Fretted || use == StringUse::Open ? use : StringUse::Muted;
+    const int fret = inRangeOr(valueAt(lists().notes, position), OPEN_NOTE, OPEN_NOTE + LAST_FRET, SILENT_NOTE) - OPEN_NOTE;
+    return (use == StringUse::Fretted || use == StringUse::Open) && fret >= 0 ? use : StringUse::Muted;
 }
 
 int Fingering::noteAt(int position) const {
-    return inRangeOr(valueAt(lists().notes, position), OPEN_NOTE, OPEN_NOTE + LAST_FRET, SILENT_NOTE);
+    return useAt(position) == StringUse::Muted ? SILENT_NOTE : valueAt(lists().notes, position);
 }
 
 int Fingering::fingerAt(int row, int position) const {

@@ -24,7 +24,8 @@ public:
     /// Among the notes: a string that does not sound, and an open one. Fret n is OPEN_NOTE + n.
     static constexpr int SILENT_NOTE = 1;
     static constexpr int OPEN_NOTE = 2;
-    static constexpr int LAST_FRET = 24;
+    /// One beyond the notes table: the editor's window reaches it.
+    static constexpr int LAST_FRET = 25;
     /// In the grid: an empty cell. Finger n is NO_FINGER + n.
     static constexpr int NO_FINGER = 1;
     static constexpr int FINGERS = 4;
@@ -53,7 +54,8 @@ public:
     [[nodiscard]] Row& notes() { return lists().notes; }
     [[nodiscard]] Grid& fingers() { return lists().fingers; }
 
-    /// Single values for any arguments: what is missing or out of range is muted, SILENT_NOTE or NO_FINGER.
+    /// Single values for any arguments: a string whose use or note is missing or out of range is muted and silent, and
+    /// such a cell is NO_FINGER.
     [[nodiscard]] StringUse useAt(int position) const;
     [[nodiscard]] int noteAt(int position) const;
     [[nodiscard]] int fingerAt(int row, int position) const;
