@@ -14,7 +14,7 @@
 #include "services/delay/Frame.h"
 #include "services/locale/Lang.h"
 #include "services/logging/TWLog.h"
-#include "services/performance/TimeTracer.h"
+#include "services/time/TimeTracer.h"
 #include "services/resolution/Resolution.h"
 #include "services/resources/AbstractResourceManager.h"
 #include "services/resources/ClassLibrary.h"
