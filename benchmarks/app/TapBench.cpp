@@ -42,13 +42,21 @@ void closeDialog(Player& player, int) {
 }
 
 void paging(benchmark::State& state) {
-    measure(state, [](Player& player, int round) { if (round == 0) player.choose("tone", "E"); },
-            [](Player& player, int) { player.tap("next"); });
+    measure(
+        state,
+        [](Player& player, int round) {
+            if (round == 0) player.choose("tone", "E");
+        },
+        [](Player& player, int) { player.tap("next"); });
 }
 
 void editorTap(benchmark::State& state) {
-    measure(state, [](Player& player, int round) { if (round == 0) player.tap("add"); },
-            [](Player& player, int round) { player.tapCell(round % 5, round % 6); });
+    measure(
+        state,
+        [](Player& player, int round) {
+            if (round == 0) player.tap("add");
+        },
+        [](Player& player, int round) { player.tapCell(round % 5, round % 6); });
 }
 
 void openingTheToneDialog(benchmark::State& state) {
@@ -60,7 +68,9 @@ void openingTheTypeDialog(benchmark::State& state) {
 }
 
 void openingDialogsByTurns(benchmark::State& state) {
-    measure(state, closeDialog, [](Player& player, int round) { player.tap(std::array{"tone", "type", "bass"}[round % 3]); });
+    measure(state, closeDialog, [](Player& player, int round) {
+        player.tap(std::array{"tone", "type", "bass"}[round % 3]);
+    });
 }
 
 void choosingTheToneE(benchmark::State& state) {

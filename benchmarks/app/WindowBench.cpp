@@ -27,7 +27,8 @@ Program launch(const VirtualDesktop& desktop, const char* program) {
     return desktop.launch({program, "--window", "1280x720"}, {"SDL_AUDIODRIVER=dummy"});
 }
 
-/// Until the bottom right corner turns white, which it is in the bare window and on the chord screen but not the splash.
+/// Until the bottom right corner turns white, which it is in the bare window and on the chord screen but not the
+/// splash.
 double millisecondsToShow(const char* program) {
     const VirtualDesktop desktop(1280, 720);
     const auto start = std::chrono::steady_clock::now();
@@ -41,7 +42,8 @@ double millisecondsToShow(const char* program) {
 double residentMebibytes(const ChildProcess& program) {
     std::ifstream status("/proc/" + std::to_string(program.id()) + "/status");
     std::string word;
-    while (status >> word && word != "VmRSS:") {}
+    while (status >> word && word != "VmRSS:") {
+    }
     status >> word;
     return parseNumber(word) / 1024;
 }
@@ -116,8 +118,8 @@ void residentMemory(benchmark::State& state) {
 
         for (const auto* counter : {"after_5000_MiB", "after_10000_MiB"}) {
             for (std::size_t clicks = 0; clicks < 5000; clicks += round.size()) {
- for (const auto& [x, y] : round) desktop.click(x, y);
-}
+                for (const auto& [x, y] : round) desktop.click(x, y);
+            }
             while (true) {
                 const double busy = processorSeconds(*program);
                 std::this_thread::sleep_for(500ms);

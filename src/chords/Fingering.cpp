@@ -83,7 +83,8 @@ Fingering::Lists& Fingering::lists() const {
 
 StringUse Fingering::useAt(int position) const {
     const auto use = static_cast<StringUse>(valueAt(lists().uses, position));
-    const int fret = inRangeOr(valueAt(lists().notes, position), OPEN_NOTE, OPEN_NOTE + LAST_FRET, SILENT_NOTE) - OPEN_NOTE;
+    const int fret =
+        inRangeOr(valueAt(lists().notes, position), OPEN_NOTE, OPEN_NOTE + LAST_FRET, SILENT_NOTE) - OPEN_NOTE;
     return (use == StringUse::Fretted || use == StringUse::Open) && fret >= 0 ? use : StringUse::Muted;
 }
 

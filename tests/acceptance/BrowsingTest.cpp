@@ -80,7 +80,8 @@ TEST_F(Browsing, TheOtherSpellingKeepsThePlaceAndDropsTheBass) {
     tap("bemol");
     EXPECT_EQ(chordName(), "Ebm");
     EXPECT_EQ(shape(), sharpShape);
-    for (int position = 0; position < TOTAL_STRINGS; ++position) EXPECT_EQ(frameOf("note" + std::to_string(position)), 1);
+    for (int position = 0; position < TOTAL_STRINGS; ++position)
+        EXPECT_EQ(frameOf("note" + std::to_string(position)), 1);
     EXPECT_TRUE(button("bemol").selected() && !button("bemol").enabled());
     EXPECT_TRUE(!button("major").selected() && button("major").enabled());
 
@@ -130,8 +131,8 @@ TEST_F(Playing, StrumsFromTheLowestStringTwoFramesApart) {
     EXPECT_THAT(heardAfter([&] { tap("play"); }), ElementsAre("C_4_3@2", "E_3_2@4", "G_2_0@6", "C_1_1@8", "E_0_0@10"));
     tap("bemol");
     choose("tone", "Gb");
-    EXPECT_THAT(heardAfter([&] { choose("type", "m"); }),
-                ElementsAre("Fmajor_5_2@0", "Cmajor_4_4@2", "Fmajor_3_4@4", "A_2_2@6", "Cmajor_1_2@8", "Fmajor_0_2@10"));
+    EXPECT_THAT(heardAfter([&] { choose("type", "m"); }), ElementsAre("Fmajor_5_2@0", "Cmajor_4_4@2", "Fmajor_3_4@4",
+                                                                      "A_2_2@6", "Cmajor_1_2@8", "Fmajor_0_2@10"));
     EXPECT_EQ(heardAfter([&] { tap("play", 3); }).size(), 18) << "strums overlap";
 }
 

@@ -43,7 +43,8 @@ protected:
         action();
         host.advanceFrames(60);
         std::vector<std::string> heard;
-        for (const auto& sound : host.speaker().take()) heard.push_back(sound.name + "@" + std::to_string(sound.frame - now));
+        for (const auto& sound : host.speaker().take())
+            heard.push_back(sound.name + "@" + std::to_string(sound.frame - now));
         return heard;
     }
 };

@@ -21,7 +21,8 @@ protected:
         Places places;
         for (const auto& child : parent.children()) {
             const bool isControl = as<ActionButton>(child) || as<TWInput>(child);
-            if (isControl && child->visible()) places.emplace_back(child->name(), Rect{child->x(), child->y(), child->width(), child->height()});
+            if (isControl && child->visible())
+                places.emplace_back(child->name(), Rect{child->x(), child->y(), child->width(), child->height()});
         }
         return places;
     }
@@ -63,7 +64,8 @@ TEST_P(Looks, NothingOverlapsLeavesTheScreenOrIsCut) {
         auto places = placesOfChildren(*screen().controls());
         for (const std::string name : {"toneLabel", "typeLabel", "bassLabel"}) {
             for (const auto& [control, place] : places) {
-                EXPECT_FALSE(screen().elements().at(name)->globalBounds().roundedIn().intersects(place)) << name << " " << control;
+                EXPECT_FALSE(screen().elements().at(name)->globalBounds().roundedIn().intersects(place))
+                    << name << " " << control;
             }
         }
         places.emplace_back("the neck", part("string0").globalBounds().united(part("string5").globalBounds()));

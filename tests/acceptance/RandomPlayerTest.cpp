@@ -28,7 +28,8 @@ protected:
         start(below(2) == 0 ? EditionId::Varolin : EditionId::Quintabel);
         _state = State::Use;
         // On the way down, so that the screen is still as it was before the click.
-        stage().addEventListener(MouseEvent::CLICK, Listener([this](Event& click) { account(click); }), {.capture = true});
+        stage().addEventListener(MouseEvent::CLICK, Listener([this](Event& click) { account(click); }),
+                                 {.capture = true});
     }
 
     void act() {
@@ -38,13 +39,18 @@ protected:
         if (dice < 60) return pointer.tap(anywhere());
         if (dice < 100) return pointer.drag(anywhere(), anywhere(), 1 + below(4));
         if (dice < 140) return host.advanceFrames(below(15));
-        if (dice < 170) return host.keyboard().press(oneOf({Key::TAB, Key::SPACE, Key::ENTER, Key::BACKSPACE, Key::HOME}));
-        if (dice < 200) return host.keyboard().type(oneOf({"a", " ", "<&\"'>", "Ля♭", "\\n", "🎸", "a rather long name"}));
+        if (dice < 170)
+            return host.keyboard().press(oneOf({Key::TAB, Key::SPACE, Key::ENTER, Key::BACKSPACE, Key::HOME}));
+        if (dice < 200)
+            return host.keyboard().type(oneOf({"a", " ", "<&\"'>", "Ля♭", "\\n", "🎸", "a rather long name"}));
         if (dice < 220) return pointer.tap(*screen().controls()->chordNameInput());
-        if (const auto shown = keys(); !shown.empty()) return pointer.tap(*shown[below(2) == 0 ? shown.size() - 1 : below(shown.size())]);
-        if (_state != State::Use && dice < 600) return below(4) == 0 ? tapMarker(below(6)) : tapCell(below(5), below(6));
-        pointer.tap(button(oneOf({"tone", "type", "bass", "prev", "next", "next", "up", "down", "major", "bemol", "add", "edit",
-                                  "edit", "save", "save", "save", "remove", "remove", "revert", "revert", "sound", "play"})));
+        if (const auto shown = keys(); !shown.empty())
+            return pointer.tap(*shown[below(2) == 0 ? shown.size() - 1 : below(shown.size())]);
+        if (_state != State::Use && dice < 600)
+            return below(4) == 0 ? tapMarker(below(6)) : tapCell(below(5), below(6));
+        pointer.tap(button(
+            oneOf({"tone", "type", "bass", "prev", "next", "next",   "up",     "down",   "major",  "bemol", "add",
+                   "edit", "edit", "save", "save", "save", "remove", "remove", "revert", "revert", "sound", "play"})));
     }
 
     void checkButtons() {
@@ -104,7 +110,8 @@ protected:
         for (const auto* name : {SHARP_FILE, FLAT_FILE, CHANGED_FILE}) {
             std::multiset<std::string> stored;
             const auto found = _checkedFiles.find(host.storagePath(name));
-            const auto records = found == _checkedFiles.end() ? XmlList() : parseXml(found->second)->element("Type")->elements();
+            const auto records =
+                found == _checkedFiles.end() ? XmlList() : parseXml(found->second)->element("Type")->elements();
             for (const auto& record : records) {
                 std::string text = name == std::string(CHANGED_FILE) ? "" : record->attribute("name");
                 for (const auto& list : record->elements()) text += ";" + list->text();
@@ -137,7 +144,8 @@ private:
         std::vector<std::string> rows;
         for (int row = 0; row < chords::Fingering::ROWS; ++row) rows.push_back(frames("fingers" + to_string(row), ","));
         return join({ownTone() ? chordName() : "", to_string(firstFret()), frames("uses", "|"),
-                     frames(button("major").selected() ? "note" : "noteb", "|"), join(rows, "|")}, ";");
+                     frames(button("major").selected() ? "note" : "noteb", "|"), join(rows, "|")},
+                    ";");
     }
 
     void account(const Event& click) {
@@ -160,7 +168,8 @@ private:
 
         if (role == "add") _state = State::Add;
         if (role == "edit") _state = State::Edit;
-        if (role == "save" || role == "tone" || role == "major" || role == "bemol" || role.starts_with("chord")) _state = State::Use;
+        if (role == "save" || role == "tone" || role == "major" || role == "bemol" || role.starts_with("chord"))
+            _state = State::Use;
     }
 
     std::mt19937 _random{static_cast<unsigned>(GetParam())};

@@ -64,7 +64,8 @@ protected:
         if (realwindow::eventually(matches)) return;
         const auto picture = testing::TempDir() + "real-window.png";
         desktop.screenshot().savePng(picture);
-        throw Error("The window does not show " + chordName() + " " + shape() + " but " + picture + ". " + program->errors());
+        throw Error("The window does not show " + chordName() + " " + shape() + " but " + picture + ". " +
+                    program->errors());
     }
 
     /// Whether these keys have sounded together since a moment of the recording, with the first as the lowest.
@@ -72,7 +73,9 @@ protected:
         const auto heard = desktop.heard();
         for (; moment + 0.7 < heard.duration(); moment += 0.2) {
             const listening::Spectrum spectrum(heard.between(moment, moment + 0.7));
-            const auto sounds = [&](int key) { return spectrum.partialNear(listening::keyFrequency(key), 5).has_value(); };
+            const auto sounds = [&](int key) {
+                return spectrum.partialNear(listening::keyFrequency(key), 5).has_value();
+            };
             const auto bass = spectrum.pitch();
             if (bass && std::abs(listening::cents(*bass, listening::keyFrequency(keys.front()))) < 5 &&
                 std::all_of(keys.begin(), keys.end(), sounds)) {
@@ -105,7 +108,8 @@ TEST_P(InARealWindow, AChordIsHeardAndASavedFingeringOutlivesAKill) {
     click(button("save"));
     program->sendSignal(SIGKILL);
     EXPECT_EQ(realwindow::awaitExit(*program), 128 + SIGKILL);
-    EXPECT_EQ(desktop.home().read(".local/share/" + std::string(nameOf(GetParam())) + "/" + SHARP_FILE), file(SHARP_FILE));
+    EXPECT_EQ(desktop.home().read(".local/share/" + std::string(nameOf(GetParam())) + "/" + SHARP_FILE),
+              file(SHARP_FILE));
 
     startBoth();
     clickKey("tone", "YOUR");

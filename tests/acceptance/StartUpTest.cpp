@@ -57,8 +57,10 @@ TEST_F(StartUp, ClassifiesTheDeviceAtItsRealDensity) {
         const char* system;
         double dpi;
         std::string_view type;
-    } cases[] = {{"Linux", 320, MobileTypes::ANDROID_PHONE}, {"Linux", 200, MobileTypes::ANDROID_TAB},
-                 {"Linux", 96, MobileTypes::ANDROID_PAD}, {"Windows", 96, MobileTypes::ANDROID_PHONE}};
+    } cases[] = {{"Linux", 320, MobileTypes::ANDROID_PHONE},
+                 {"Linux", 200, MobileTypes::ANDROID_TAB},
+                 {"Linux", 96, MobileTypes::ANDROID_PAD},
+                 {"Windows", 96, MobileTypes::ANDROID_PHONE}};
     for (const auto& c : cases) {
         host.device().traits.systemName = c.system;
         host.device().traits.screenDpi = c.dpi;
@@ -69,8 +71,8 @@ TEST_F(StartUp, ClassifiesTheDeviceAtItsRealDensity) {
 
 TEST_F(StartUp, StaysInLandscape) {
     start();
-    inputRouter().turnDevice(Orientation::RotatedLeft);
-    inputRouter().turnDevice(Orientation::Upright);
+    input().turnDevice(Orientation::RotatedLeft);
+    input().turnDevice(Orientation::Upright);
     EXPECT_EQ(stage().orientation(), Orientation::RotatedLeft);
 }
 
@@ -82,8 +84,8 @@ TEST_F(Editions, OpenTheirLinksAndExitAfterHalfASecond) {
     start(EditionId::Quintabel);
     tap("rate");
     tap("varolin");
-    EXPECT_THAT(host.device().links,
-                ElementsAre(settings::VAROLIN_STORE_PAGE, settings::QUINTABEL_RATE_LINK, settings::QUINTABEL_VAROLIN_LINK));
+    EXPECT_THAT(host.device().links, ElementsAre(settings::VAROLIN_STORE_PAGE, settings::QUINTABEL_RATE_LINK,
+                                                 settings::QUINTABEL_VAROLIN_LINK));
 
     tap("exit");
     host.advanceTime(499);
@@ -103,7 +105,10 @@ TEST_F(Editions, PlaceTheirBanners) {
         Calls withChord, withNotes;
     } cases[] = {
         {EditionId::Varolin, settings::VAROLIN_BANNER_UNIT, {left}, {left}},
-        {EditionId::Quintabel, settings::QUINTABEL_BANNER_UNIT, {hidden[0], hidden[1], right}, {hidden[0], hidden[1], left}},
+        {EditionId::Quintabel,
+         settings::QUINTABEL_BANNER_UNIT,
+         {hidden[0], hidden[1], right},
+         {hidden[0], hidden[1], left}},
     };
     auto& adverts = host.device().adverts;
     for (const auto& c : cases) {

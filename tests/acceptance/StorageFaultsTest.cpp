@@ -43,7 +43,8 @@ TEST_F(StorageFaults, WildRecordsShowAsMutedStrings) {
         <Fingering name="bare"/>
         <Fingering name="wild" id="0"><Tune>1e9</Tune><Uses>3|1|9|3</Uses><Notes>2|900|4|-1|2</Notes><Fingers>7,-2|x</Fingers></Fingering>
     </Type></Tones>)";
-    file(CHANGED_FILE) = "<Tones><Type><Fingering id='0' user='true'><Tune>-5</Tune></Fingering><Fingering/></Type></Tones>";
+    file(CHANGED_FILE) =
+        "<Tones><Type><Fingering id='0' user='true'><Tune>-5</Tune></Fingering><Fingering/></Type></Tones>";
     start();
     EXPECT_EQ(chordName() + " " + shape(), "C x x x x x x");
     tap("revert");
@@ -124,16 +125,17 @@ TEST_P(FailingChange, LosesNothingAndCanBeTriedAgain) {
     EXPECT_EQ(host.files().contents, after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StorageFaults, FailingChange,
-    testing::Combine(testing::Values(Change{"Adding", {"add", "marker"}, "save"},
-                                     Change{"EditingOwn", {"YOUR", "edit", "marker"}, "save"},
-                                     Change{"EditingBuiltIn", {"edit", "marker"}, "save"},
-                                     Change{"Removing", {"YOUR"}, "remove"}, Change{"Reverting", {}, "revert"}),
-                     testing::Values(Fault::Once, Fault::Lasting)),
-    [](const auto& test) {
-        return std::get<Change>(test.param).name + std::string(std::get<Fault>(test.param) == Fault::Once ? "Once" : "Lastingly");
-    });
+INSTANTIATE_TEST_SUITE_P(StorageFaults, FailingChange,
+                         testing::Combine(testing::Values(Change{"Adding", {"add", "marker"}, "save"},
+                                                          Change{"EditingOwn", {"YOUR", "edit", "marker"}, "save"},
+                                                          Change{"EditingBuiltIn", {"edit", "marker"}, "save"},
+                                                          Change{"Removing", {"YOUR"}, "remove"},
+                                                          Change{"Reverting", {}, "revert"}),
+                                          testing::Values(Fault::Once, Fault::Lasting)),
+                         [](const auto& test) {
+                             return std::get<Change>(test.param).name +
+                                    std::string(std::get<Fault>(test.param) == Fault::Once ? "Once" : "Lastingly");
+                         });
 
 }  // namespace
 }  // namespace tw::app

@@ -18,7 +18,8 @@ TEST_F(Adverts, AnUnsupportedDeviceStillGetsTheCallsWithoutParameters) {
     manager->showBanner(AdvertPosition::TopRight);
     manager->showNativeBanner(AdvertPosition::TopRight);
     network.raise(AdvertLayer::BANNER_FAILED);
-    EXPECT_THAT(network.takeCalls(), ElementsAre("showBanner 320x50 TopRight 0 none", "showNativeBanner native 400x120 0 360"));
+    EXPECT_THAT(network.takeCalls(),
+                ElementsAre("showBanner 320x50 TopRight 0 none", "showNativeBanner native 400x120 0 360"));
 }
 
 TEST_F(Adverts, EachInterstitialClosesTheGateUntilTheTimerOpensIt) {
@@ -35,7 +36,8 @@ TEST_F(Adverts, EachInterstitialClosesTheGateUntilTheTimerOpensIt) {
     manager->showInterstitial();
     network.interstitialReady = true;
     manager->showInterstitial();
-    EXPECT_THAT(network.takeCalls(), ElementsAre("loadInterstitial parameters", "hideBanner", "hideNativeBanner", "showInterstitial"));
+    EXPECT_THAT(network.takeCalls(),
+                ElementsAre("loadInterstitial parameters", "hideBanner", "hideNativeBanner", "showInterstitial"));
     EXPECT_FALSE(manager->isCanShowInterstitial());
     host.advanceTime(500);
     EXPECT_TRUE(manager->isCanShowInterstitial());
@@ -54,8 +56,10 @@ TEST(Configuration, IsReadWithItsReferencesExpanded) {
     EXPECT_TRUE(config.hasConfig("uiTextFormats"));
     EXPECT_EQ(config.getInteger("uiControlsConfig/control/0/@maximum"), 60);
     EXPECT_EQ(config.getConfig("absent", "default"), "default");
-    EXPECT_EQ(*config.getArrayFromString("uiControlsConfig/control/0/@restrict", ValueKind::Integer, 1, "-").list(), (Values{0, 9}));
-    EXPECT_EQ(errorOf([&] { (void)config.getArrayFromString("game_ui", ValueKind::Text, 1, ""); }), "Delimiter can not be empty");
+    EXPECT_EQ(*config.getArrayFromString("uiControlsConfig/control/0/@restrict", ValueKind::Integer, 1, "-").list(),
+              (Values{0, 9}));
+    EXPECT_EQ(errorOf([&] { (void)config.getArrayFromString("game_ui", ValueKind::Text, 1, ""); }),
+              "Delimiter can not be empty");
 }
 
 }  // namespace

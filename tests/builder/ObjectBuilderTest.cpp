@@ -11,7 +11,8 @@ using testing::HasSubstr;
 class Scripts : public GadgetTest {
 protected:
     Scripts() {
-        ObjectBuilder::init(parseXmlFragment("<class alias='Gadget' name='test.things::Gadget'/>"), parseXmlFragment(R"xml(
+        ObjectBuilder::init(parseXmlFragment("<class alias='Gadget' name='test.things::Gadget'/>"),
+                            parseXmlFragment(R"xml(
             <child><set new="Gadget"><note><set var="module"/></note></set></child>
             <named template="true"><set new="Gadget"><name var="String(xdata.@id)"/></set></named>
             <loop><include>loop</include></loop>)xml"));

@@ -27,7 +27,8 @@ constexpr int FRAMES_BEFORE_ADVERTS = 100;
 
 class ResourceManager : public AbstractResourceManager {
 public:
-    ResourceManager(Value (*packages)(), Value (*configuration)()) : _packages(packages), _configuration(configuration) {}
+    ResourceManager(Value (*packages)(), Value (*configuration)())
+        : _packages(packages), _configuration(configuration) {}
 
     Value resources() const override {
         Values holders = chords::newChordHolders();
@@ -61,7 +62,8 @@ private:
 ClassRef graphicClassOf(std::string_view svg) {
     return Class::define("Splash", classFor<Container>(), [svg](const Values&) {
         const auto graphic = make<Container>();
-        graphic->addChild(make<VectorArt>(std::make_shared<SvgDocument>("splash.svg", Bytes::permanent(svg)), Rect{0, 0, 1, 1}));
+        graphic->addChild(
+            make<VectorArt>(std::make_shared<SvgDocument>("splash.svg", Bytes::permanent(svg)), Rect{0, 0, 1, 1}));
         return graphic;
     });
 }
@@ -77,7 +79,8 @@ Ref<AbstractResourceManager> Edition::managerOf(Value (*packages)(), Value (*con
 }
 
 Ref<DisplayObject> Edition::getSaver() {
-    auto splash = make<Saver>(graphicClassOf(_settings.splash), Capabilities::screenWidth(), Capabilities::screenHeight());
+    auto splash =
+        make<Saver>(graphicClassOf(_settings.splash), Capabilities::screenWidth(), Capabilities::screenHeight());
     splash->setName(std::string(SAVER));
     return splash;
 }
@@ -112,7 +115,8 @@ void Edition::initializeComplete() {
 
 void Edition::startAdverts() {
     const bool large = SornAppConst::isTabSize(resolution()->width(), resolution()->height());
-    _adverts = make<AdMobManager>(_settings.bannerUnit, "", "", large ? std::optional(AdvertLayer::BANNER_468X60) : std::nullopt);
+    _adverts = make<AdMobManager>(_settings.bannerUnit, "", "",
+                                  large ? std::optional(AdvertLayer::BANNER_468X60) : std::nullopt);
     if (!dialogButtons()->visible()) advertiseWithChord(*_adverts);
 }
 

@@ -12,7 +12,8 @@ GameFonts::GameFonts() : ResourceHolder("dunmarl.quintabel.font::GameFonts") {
     const std::string family = "Tempus Sans ITC";
     const auto face = [](std::string_view file) { return Bytes::permanent(embedded::commonFile(file)); };
     hold("tempsitc", defineFontAsset("dunmarl.quintabel.font::GameFonts_tempsitc", family, face("Cabin-Regular.otf")));
-    for (const auto* heavier : {"Cabin-Medium.otf", "Cabin-SemiBold.otf", "Cabin-Bold.otf"}) Fonts::registerFont(family, face(heavier));
+    for (const auto* heavier : {"Cabin-Medium.otf", "Cabin-SemiBold.otf", "Cabin-Bold.otf"})
+        Fonts::registerFont(family, face(heavier));
 }
 
 ConfigHolder::ConfigHolder(std::string qualifiedName, EditionFiles files) : ResourceHolder(std::move(qualifiedName)) {

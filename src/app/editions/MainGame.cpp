@@ -9,7 +9,8 @@
 namespace tw::app {
 
 MainGame::MainGame()
-    : Edition({embedded::quintabelFile("splash.svg"), settings::QUINTABEL_RATE_LINK, settings::QUINTABEL_BANNER_UNIT}) {}
+    : Edition({embedded::quintabelFile("splash.svg"), settings::QUINTABEL_RATE_LINK, settings::QUINTABEL_BANNER_UNIT}) {
+}
 
 void MainGame::describe(ClassBuilder<MainGame>& type) {
     type.extends<Edition>();

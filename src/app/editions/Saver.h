@@ -8,7 +8,8 @@ namespace tw::app {
 class Saver : public Container {
 public:
     /// The class must make a display container.
-    Saver(ClassRef graphic, double width, double height) : _graphicClass(std::move(graphic)), _width(width), _height(height) {}
+    Saver(ClassRef graphic, double width, double height)
+        : _graphicClass(std::move(graphic)), _width(width), _height(height) {}
 
     /// Stretches the graphic over the size given at construction. Setting the width or height scales the whole.
     void drawLayout();

@@ -44,7 +44,8 @@ void AppControls::describe(ClassBuilder<AppControls>& type) {
     type.method("showEditControls", &AppControls::showEditControls);
 }
 
-void AppControls::addEventsFull(const Listener& onAdd, const Listener& onTuner, const Listener& onSound, const Listener& onPlay) {
+void AppControls::addEventsFull(const Listener& onAdd, const Listener& onTuner, const Listener& onSound,
+                                const Listener& onPlay) {
     addButton()->addEventListener(MouseEvent::CLICK, onAdd);
     if (const auto tuner = tunerButton()) attachAndShow(*tuner, onTuner);
     attachAndShow(*soundButton(), onSound);

@@ -33,11 +33,14 @@ public:
     [[nodiscard]] Ref<ActionButton> fullButton() const { return button("fullButton"); }
     [[nodiscard]] Ref<ActionButton> tunerButton() const { return button("tunerButton"); }
     [[nodiscard]] Ref<TWInput> chordNameInput() const { return as<TWInput>(getElementByName("chordNameInput")); }
-    [[nodiscard]] Ref<ActionButton> button(std::string_view name) const { return as<ActionButton>(getElementByName(name)); }
+    [[nodiscard]] Ref<ActionButton> button(std::string_view name) const {
+        return as<ActionButton>(getElementByName(name));
+    }
 
     /// Attaches the handlers, and shows the speaker, the play button and any tuner button.
     void addEventsFull(const Listener& onAdd, const Listener& onTuner, const Listener& onSound, const Listener& onPlay);
-    /// These attach a handler only to a button that is enabled now, so they must follow every change that may enable one.
+    /// These attach a handler only to a button that is enabled now, so they must follow every change that may enable
+    /// one.
     void addFretsEvents(const Listener& onUpOrDown);
     void addEditEvents(const Listener& onEdit, const Listener& onRemove);
     void addRevertEvents(const Listener& onRevert);

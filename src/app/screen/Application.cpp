@@ -71,8 +71,8 @@ void Application::checkElements() const {
     require(dialogButtons() != nullptr, "dialogButtons");
     require(controls() != nullptr, "controls");
     require(controls()->chordNameInput() != nullptr, "chordNameInput");
-    for (const std::string role : {"tone", "type", "bass", "prev", "next", "up", "down", "major", "bemol", "add", "edit",
-                                   "save", "remove", "revert", "sound", "play", "exit"}) {
+    for (const std::string role : {"tone", "type", "bass", "prev", "next", "up", "down", "major", "bemol", "add",
+                                   "edit", "save", "remove", "revert", "sound", "play", "exit"}) {
         require(controls()->button(role + "Button") != nullptr, role + "Button");
     }
 }
@@ -168,7 +168,8 @@ void Application::updateControls() {
 
 void Application::enableFingeringButtons() {
     const auto canStep = [this](int step) {
-        return _state == State::Use && _currentFingering && _currentType->fingeringAt(_currentFingering->index() + step);
+        return _state == State::Use && _currentFingering &&
+               _currentType->fingeringAt(_currentFingering->index() + step);
     };
     controls()->prevButton()->setEnabled(canStep(-1));
     controls()->nextButton()->setEnabled(canStep(+1));
@@ -247,15 +248,17 @@ void Application::onChangedChord() {
 void Application::changeFingering(Event& click) {
     if (!_currentFingering) return;
     const int step = click.currentTarget() == controls()->prevButton().get() ? -1 : +1;
-    if (const auto next = _currentType->fingeringAt(_currentFingering->index() + step)) showChord(_currentTone, _currentType, next);
+    if (const auto next = _currentType->fingeringAt(_currentFingering->index() + step))
+        showChord(_currentTone, _currentType, next);
 }
 
 void Application::changeFirstFret(Event& click) {
     const bool up = click.currentTarget() == controls()->upButton().get();
     if (_state == State::Add) return startAdding(_fretboard->getTuneValue() + (up ? -1 : +1));
     if (!_currentFingering) return;
-    showChord(_currentTone, _currentType,
-              up ? _currentType->getPrevFingering(_currentFingering) : _currentType->getNextFingering(_currentFingering));
+    showChord(
+        _currentTone, _currentType,
+        up ? _currentType->getPrevFingering(_currentFingering) : _currentType->getNextFingering(_currentFingering));
 }
 
 void Application::changedMajor(Event& click) {
@@ -264,7 +267,8 @@ void Application::changedMajor(Event& click) {
         button->setEnabled(!button->selected());
     }
     // A fingering that is being added stands after the last.
-    const int position = _currentFingering ? _currentFingering->index() : static_cast<int>(_currentType->fingerings().size());
+    const int position =
+        _currentFingering ? _currentFingering->index() : static_cast<int>(_currentType->fingerings().size());
     setState(State::Use);
     initializeChords();
     showAt(_book.turnTo(_currentTone->index()), _currentType->index(), position);
@@ -318,7 +322,8 @@ void Application::onSaveChord() {
 }
 
 void Application::removeChord() {
-    if (store("The fingering was not removed.", [this] { _book.removeOwn(_currentFingering->index()); })) showAt(_book.userTone());
+    if (store("The fingering was not removed.", [this] { _book.removeOwn(_currentFingering->index()); }))
+        showAt(_book.userTone());
 }
 
 void Application::revertChord() {
@@ -329,7 +334,8 @@ void Application::revertChord() {
 }
 
 void Application::addBarre(int finger, int from, int to, const std::vector<int>& frets) {
-    for (int position = from; position <= to; ++position) _fretboard->showFinger({frets.at(from) - 1, position}, finger);
+    for (int position = from; position <= to; ++position)
+        _fretboard->showFinger({frets.at(from) - 1, position}, finger);
 }
 
 // Sound and exit
@@ -344,7 +350,8 @@ void Application::onSound() {
 
 void Application::onShowChords() {
     TWSound::setEnabled(!controls()->soundButton()->selected());
-    for (const auto& button : {controls()->toneButton(), controls()->typeButton(), controls()->bassButton()}) button->setEnabled(true);
+    for (const auto& button : {controls()->toneButton(), controls()->typeButton(), controls()->bassButton()})
+        button->setEnabled(true);
 }
 
 void Application::onClose() {

@@ -6,11 +6,11 @@
 
 namespace tw::app {
 
-/// All that there is to show in one spelling: the library with the user's changes, and after its twelve tones the user's
-/// own.
+/// All that there is to show in one spelling: the library with the user's changes, and after its twelve tones the
+/// user's own.
 ///
-/// Loading never fails over a store: a damaged file is set aside, an unreadable one is left alone, and the user is told.
-/// A change that can not be written throws and leaves everything as it was.
+/// Loading never fails over a store: a damaged file is set aside, an unreadable one is left alone, and the user is
+/// told. A change that can not be written throws and leaves everything as it was.
 class ChordBook {
 public:
     /// Loads both stores and the first tone.
@@ -32,7 +32,9 @@ public:
     /// Stores a drawing in the place of the built-in fingering of its id.
     void saveChange(const chords::Fingering& drawing, const std::string& name);
     void revertChange(chords::Fingering& fingering);
-    [[nodiscard]] bool isChanged(const chords::Fingering& fingering) const { return _userChangedChords->isChordChanged(fingering.id()); }
+    [[nodiscard]] bool isChanged(const chords::Fingering& fingering) const {
+        return _userChangedChords->isChordChanged(fingering.id());
+    }
 
 private:
     [[nodiscard]] Ref<chords::Fingering> recordOf(const chords::Fingering& drawing, const std::string& name) const;

@@ -60,19 +60,22 @@ void DialogButtons::showTones(const Tones& tones) {
 
 void DialogButtons::showTypes(const std::vector<Ref<chords::Type>>& types) {
     std::vector<Entry> entries;
-    for (const auto& type : types) entries.push_back({type, type->typeName(), type->index() == _currentTypeIndex, !type->isEmpty()});
+    for (const auto& type : types)
+        entries.push_back({type, type->typeName(), type->index() == _currentTypeIndex, !type->isEmpty()});
     fill(List::CHANGE_TYPE, entries);
 }
 
 void DialogButtons::showBass(const Tones& tones) {
     std::vector<Entry> entries;
-    for (const auto& tone : tones) entries.push_back({tone, tone->realName(), tone->toneName() == _currentBass, tone->isChordsExists()});
+    for (const auto& tone : tones)
+        entries.push_back({tone, tone->realName(), tone->toneName() == _currentBass, tone->isChordsExists()});
     fill(List::CHANGE_BASS, entries);
 }
 
 void DialogButtons::fill(List list, const std::vector<Entry>& entries) {
     if (entries.size() > _keys.size()) {
-        throw Error("The chord dialog has " + std::to_string(_keys.size()) + " keys for " + std::to_string(entries.size()) + " entries");
+        throw Error("The chord dialog has " + std::to_string(_keys.size()) + " keys for " +
+                    std::to_string(entries.size()) + " entries");
     }
     _typeChanged = list;
     for (std::size_t i = 0; i < _keys.size(); ++i) {

@@ -28,7 +28,8 @@ void Draft::cycleFinger(int row, int position) {
 }
 
 void Draft::cycleUse(int position) {
-    if (_fingering->useAt(position) == StringUse::Muted) return setString(position, StringUse::Open, Fingering::OPEN_NOTE);
+    if (_fingering->useAt(position) == StringUse::Muted)
+        return setString(position, StringUse::Open, Fingering::OPEN_NOTE);
     setString(position, StringUse::Muted, Fingering::SILENT_NOTE);
 }
 

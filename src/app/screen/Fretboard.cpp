@@ -46,7 +46,8 @@ Fretboard::Fretboard(const Container& art) {
         _flatNotes.push_back(partOf<Clip>(*notes, "noteb" + to_string(i)));
     }
     for (int cell = 0; cell < Fingering::ROWS * TOTAL_STRINGS; ++cell) {
-        _fingers.push_back(partOf<Clip>(art, "fingers" + to_string(cell / TOTAL_STRINGS) + to_string(cell % TOTAL_STRINGS)));
+        _fingers.push_back(
+            partOf<Clip>(art, "fingers" + to_string(cell / TOTAL_STRINGS) + to_string(cell % TOTAL_STRINGS)));
     }
 }
 

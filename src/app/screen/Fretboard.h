@@ -5,8 +5,8 @@
 
 namespace tw::app {
 
-/// The strings are counted in two ways: a position runs from the sixth string (0) to the first (5), as the diagram shows
-/// them; a string index runs the other way, as the sounds are named.
+/// The strings are counted in two ways: a position runs from the sixth string (0) to the first (5), as the diagram
+/// shows them; a string index runs the other way, as the sounds are named.
 inline constexpr int TOTAL_STRINGS = chords::Fingering::STRINGS;
 
 /// Drives the named clips of the fretboard art by frame number, and says which of them take input.
@@ -47,12 +47,12 @@ public:
 private:
     using Clips = std::vector<Ref<Clip>>;
 
-    Clips _frets;                             // by row
-    std::vector<Ref<Container>> _strings;     // by string index
-    Clips _uses;                              // these three by position
+    Clips _frets;                          // by row
+    std::vector<Ref<Container>> _strings;  // by string index
+    Clips _uses;                           // these three by position
     Clips _sharpNotes;
     Clips _flatNotes;
-    Clips _fingers;                           // by row, then by position
+    Clips _fingers;  // by row, then by position
 };
 
 }  // namespace tw::app

@@ -35,7 +35,8 @@ void Strings::press(const Fingering& fingering, const chords::ChordsList& librar
 
 void Strings::strum() const {
     for (int position = 0; position < Fingering::STRINGS; ++position) {
-        Frame::wait(position * FRAMES_BETWEEN_STRINGS, [sound = _currentSounds[stringIndexOf(position)]] { play(sound); });
+        Frame::wait(position * FRAMES_BETWEEN_STRINGS,
+                    [sound = _currentSounds[stringIndexOf(position)]] { play(sound); });
     }
 }
 

@@ -21,7 +21,9 @@ public:
     [[nodiscard]] Xml getXML(const Path& path) const { return _accessor.node(path); }
     [[nodiscard]] XmlList getList(const Path& path) const { return _accessor.list(path); }
     [[nodiscard]] bool hasConfig(const Path& path) const { return !getConfig(path).empty(); }
-    [[nodiscard]] std::string getConfig(const Path& path, std::string_view absent = {}) const { return _accessor.string(path, absent); }
+    [[nodiscard]] std::string getConfig(const Path& path, std::string_view absent = {}) const {
+        return _accessor.string(path, absent);
+    }
     [[nodiscard]] double getNumber(const Path& path, double absent = 0) const { return _accessor.number(path, absent); }
     [[nodiscard]] int getInteger(const Path& path, int absent = 0) const { return _accessor.integer(path, absent); }
     [[nodiscard]] bool isConfig(const Path& path, bool absent = false) const { return _accessor.boolean(path, absent); }

@@ -14,10 +14,10 @@
 #include "services/delay/Frame.h"
 #include "services/locale/Lang.h"
 #include "services/logging/TWLog.h"
-#include "services/time/TimeTracer.h"
 #include "services/resolution/Resolution.h"
 #include "services/resources/AbstractResourceManager.h"
 #include "services/resources/ClassLibrary.h"
+#include "services/time/TimeTracer.h"
 #include "treelayout/XMLTreeLayout.h"
 
 namespace tw::app {
@@ -33,8 +33,9 @@ double simulatedDpi(int width, int height) {
     constexpr struct {
         int width, height;
         double dpi;
-    } DEVICES[] = {{1920, ANY, 330}, {1280, 736, 213}, {1280, 800, 150}, {1280, 720, 306}, {1024, 768, 160}, {1024, 720, 155},
-                   {1024, 552, 170}, {1024, ANY, 132}, {960, 540, 256.15}, {960, ANY, 326}, {800, ANY, 245}, {480, ANY, 164}};
+    } DEVICES[] = {{1920, ANY, 330},   {1280, 736, 213}, {1280, 800, 150}, {1280, 720, 306},
+                   {1024, 768, 160},   {1024, 720, 155}, {1024, 552, 170}, {1024, ANY, 132},
+                   {960, 540, 256.15}, {960, ANY, 326},  {800, ANY, 245},  {480, ANY, 164}};
     for (const auto& device : DEVICES) {
         if (device.width == width && (device.height == height || device.height == ANY)) return device.dpi;
     }
