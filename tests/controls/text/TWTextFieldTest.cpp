@@ -1,0 +1,73 @@
+#include "ControlTest.h"
+#include "components/styles/TWStyleSheet.h"
+#include "controls/text/TWTextField.h"
+
+namespace tw {
+namespace {
+
+using StyledField = ControlTest;
+
+TEST_F(StyledField, ShowsItsLabelTranslatedAndReadsItBackAsWritten) {
+    const struct {
+        NamedValues settings;
+        const char* label;
+        const char* shown;
+    } cases[] = {
+        {{}, "STR_YES", ""},
+        {{{"format", "Note"}}, "STR_YES", "Yes"},
+        {{{"format", "Note"}}, "<b>A</b>m", "Am"},
+        {{{"format", "Note"}, {"uppercase", true}}, "été", "ÉTÉ"},
+        {{{"format", "Note"}, {"defaultLabel", "STR_OF"}}, "A|B", "A of B"},
+    };
+    for (const auto& c : cases) {
+        const auto field = placed<TWTextField>(c.settings);
+        field->setText(c.label);
+        EXPECT_EQ(field->shownText(), c.shown);
+        EXPECT_EQ(field->htmlText(), c.label);
+    }
+}
+
+TEST_F(StyledField, IsCutExactlyWhenTheTextAndItsGuttersDoNotFit) {
+    const auto field = placed<TWTextField>({{"format", "Note"}, {"label", "Dominant"}, {"tooltip", "tip"}}, 300, 28);
+    const double whole = field->textWidth();
+    field->setWidth(whole + 3.5);
+    EXPECT_THAT(field->shownText(), testing::EndsWith("..."));
+    EXPECT_EQ(field->fullTextWidth(), whole);
+    EXPECT_EQ(field->toolTipText(), "Dominant");
+    field->setWidth(whole + 4);
+    EXPECT_EQ(field->shownText(), "Dominant");
+    EXPECT_EQ(field->toolTipText(), "tip");
+    field->setWidth(5);
+    EXPECT_EQ(field->shownText(), "...");
+}
+
+TEST_F(StyledField, CutsByShownCharactersWhateverTheirBytesOrMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abcdefghijklmnopqrst", "abcdefghij..."},
+        {"éàüöñéàüöñéàüöñéàüöñ", "éàüöñéàüöñ..."},
+        {"&lt;b&gt;&amp;efghijklmnopqrst", "<b>&efghij..."},
+        {"<b>abcde</b>fghijklmnopqrst", "abcdefghij..."},
+    };
+    for (const auto& [label, shown] : cases) {
+        const auto field = placed<TWTextField>({{"format", "Note"}, {"label", label}}, 700, 28);
+        field->setWidth(field->getCharBoundaries(12)->center().x);
+        EXPECT_EQ(field->shownText(), shown);
+        EXPECT_EQ(field->label(), label);
+    }
+}
+
+TEST_F(StyledField, FollowsRescalesWhileItsFormatIsResizableAndUntilTornDown) {
+    const auto fixed = placed<TWTextField>({{"format", "Note"}, {"label", "A"}});
+    const auto resizable = placed<TWTextField>({{"format", "KeyText.up"}, {"label", "A"}});
+    styles->setScale(2);
+    EXPECT_EQ(fixed->getTextFormat()->size, 20);
+    EXPECT_EQ(resizable->getTextFormat()->size, 40);
+    resizable->setScale(1.5);
+    EXPECT_EQ(resizable->getTextFormat()->size, 30);
+    resizable->destructor();
+    styles->setScale(3);
+    EXPECT_EQ(resizable->getTextFormat()->size, 30);
+}
+
+}  // namespace
+}  // namespace tw
