@@ -1,0 +1,41 @@
+#include "runtime/storage/Storage.h"
+#include "services/configs/LocalConfig.h"
+#include "support/ProgramTest.h"
+
+namespace tw {
+namespace {
+
+using LocalSettings = ProgramTest;
+
+TEST_F(LocalSettings, CreateRecordsOnReadingAndKeepWhatWasSaved) {
+    auto config = make<LocalConfig>("../game");
+    EXPECT_EQ(config->getString("a/text", "-7.9"), "-7.9");
+    EXPECT_TRUE(config->getBoolean("a/flag", true));
+    config->setRecord("on", true);
+    config->save();
+    config->setRecord("unsaved", 1);
+    restart();
+    config = make<LocalConfig>("../game");
+    EXPECT_EQ(config->toRecordsString(), "a/flag=\na/text=-7.9\non=true\n");
+    EXPECT_EQ(config->getInteger("a/text"), -7);
+    EXPECT_EQ(config->getGroupRecords("/"), (Values{"", "-7.9"}));
+}
+
+TEST_F(LocalSettings, StartAnewWithANewVersionUnlessItCannotBeWritten) {
+    const auto config = make<LocalConfig>("game");
+    config->setVersion(3);
+    config->setRecord("kept", 1);
+    config->save();
+    config->setVersion(3);
+    host.files().failCall(1, MemoryFileSystem::Fault::Lasting);
+    EXPECT_THROW(config->setVersion(4), StorageError);
+    host.files().repair();
+    config->reload();
+    EXPECT_EQ(config->toRecordsString(), "kept=1\nversion=3\n");
+    config->setVersion(4);
+    config->reload();
+    EXPECT_EQ(config->toRecordsString(), "version=4\n");
+}
+
+}  // namespace
+}  // namespace tw
