@@ -3,8 +3,11 @@
 #include "components/ComponentClasses.h"
 #include "controls/buttons/ActionButton.h"
 #include "controls/buttons/FunctionCall.h"
+#include "controls/kit/Slider.h"
+#include "controls/sliders/TWSlider.h"
 #include "controls/text/TWInput.h"
 #include "controls/text/TWTextField.h"
+#include "controls/views/ViewNavigator.h"
 #include "runtime/object/ClassBuilder.h"
 
 namespace tw {
@@ -18,6 +21,14 @@ void registerControlClasses(ClassRegistry& registry) {
 
     registerClass<TWTextField>(registry, "com.tarnwick.ui.controls.text::TWTextField");
     registerClass<TWInput>(registry, "com.tarnwick.ui.controls.text::TWInput");
+
+    registerClass<Slider>(registry, "com.tarnwick.ui.kit::Slider");
+    registerClass<TWSlider>(registry, "com.tarnwick.ui.controls.sliders::TWSlider");
+
+    registerClass<IViewTransition>(registry, "com.tarnwick.views.transitions::IViewTransition");
+    registerClass<ViewNoneTransition>(registry, "com.tarnwick.views.transitions::ViewNoneTransition");
+    registerClass<ViewSlideTransition>(registry, "com.tarnwick.views.transitions::ViewSlideTransition");
+    registerClass<ViewNavigator>(registry, "com.tarnwick.views::ViewNavigator");
 
     registerClass<Button>(registry, "com.tarnwick.ui.controls.buttons::Button");
     registerClass<TWButton>(registry, "com.tarnwick.ui.controls.buttons::TWButton");
