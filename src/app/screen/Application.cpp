@@ -6,6 +6,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/time/Loop.h"
 #include "services/delay/Delay.h"
 #include "services/performance/PerformanceMeter.h"
 #include "services/sounds/TWSound.h"
@@ -57,6 +58,7 @@ void Application::initializeGUI() {
     setState(State::Use);
     showAt(_book.library()->toneAt(0));
 
+    rehearseBehindSplash();
     if (Capabilities::isDebugger()) {
         PerformanceMeter::init(tw::stage(), true);
         PerformanceMeter::show(tw::stage());
@@ -96,6 +98,24 @@ void Application::addListeners() {
 void Application::initializeChords() {
     _book.open(controls()->majorButton()->selected() ? Spelling::Sharp : Spelling::Flat);
     dialogButtons()->setChords(_book.library());
+}
+
+// Drawing art for the first time takes longer than a tap may, and the splash's frames are idle: each takes a share.
+void Application::rehearseBehindSplash() {
+    int frame = 0;
+    const auto rehearse = [&](
+                              const Ref<DisplayObject>& object, const std::function<void()>& prepare = [] {}) {
+        afterFrames(++frame, [object, prepare] {
+            prepare();
+            loop().post([object] { tw::stage().rehearse(*object); });  // after the controls' own redraws
+        });
+    };
+    for (const auto& child : children()) {
+        if (child->visible() && child != saver()) rehearse(child);
+    }
+    rehearse(dialogButtons(), [this] { dialogButtons()->showTypes(_currentTone->types()); });
+    rehearse(dialogButtons(), [this] { dialogButtons()->showBass(_book.basses()); });
+    rehearse(dialogButtons(), [this] { dialogButtons()->showTones(_book.library()->tones()); });
 }
 
 void Application::initializeComplete() {
@@ -228,9 +248,7 @@ void Application::choiceType() {
 }
 
 void Application::choiceBass() {
-    auto basses = _book.library()->tones();
-    std::erase(basses, _book.userTone());
-    dialogButtons()->showBass(basses);
+    dialogButtons()->showBass(_book.basses());
     dialogButtons()->setShow(true);
 }
 

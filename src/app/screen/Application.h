@@ -52,6 +52,7 @@ private:
     void checkElements() const;
     void initializeChords();
     void addListeners();
+    void rehearseBehindSplash();
 
     // Showing
     /// Shows a place in a tone: its first type instead of one that has no fingerings, and the first tone instead of a

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] chords::Spelling spelling() const { return _spelling; }
     [[nodiscard]] const Ref<chords::ChordsList>& library() const { return _chords; }
     [[nodiscard]] Ref<chords::Tone> userTone() const { return _chords->tones().back(); }
+    /// The tones without the user's.
+    [[nodiscard]] std::vector<Ref<chords::Tone>> basses() const {
+        return {_chords->tones().begin(), _chords->tones().end() - 1};
+    }
 
     /// The tone at an index, over a bass or its own root. Only one of the library's tones is held at a time.
     Ref<chords::Tone> turnTo(int toneIndex, std::string_view bass = {});

@@ -103,6 +103,14 @@ void Stage::render() {
     programState<ArtCache>().trim(CACHED_SCREENS * sizeof(std::uint32_t) * picture.width * picture.height);
 }
 
+void Stage::rehearse(const DisplayObject& object) {
+    if (!_screen.isWatched()) return;
+    const Rect whole{0, 0, static_cast<double>(_stageWidth), static_cast<double>(_stageHeight)};
+    Raster(1, 1).paint({}, [&](cairo_t* context) {
+        Painter::paintAlone(object, {context, object.globalPlacement(), 1, whole});
+    });
+}
+
 Stage& stage() {
     return *programState<ProgramStage>().stage;
 }

@@ -80,6 +80,8 @@ public:
 
     /// Draws and presents what has changed, if anything has. The runtime does so at the end of each turn.
     void render();
+    /// Draws an object, hidden or not, to nowhere, so that its art is at hand when it is first shown where it stands.
+    void rehearse(const DisplayObject& object);
 
 private:
     friend class InputRouter;
