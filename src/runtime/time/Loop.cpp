@@ -68,14 +68,23 @@ std::optional<double> Loop::nextWork() const {
 }
 
 void Loop::runDue() {
+    // In the order of their moments, so that a wait begun by a timer gets no frame from before it. Frames that were
+    // missed are dropped, not made up for in a burst.
     const double now = _host.runTime();
-    while (!_alarms.empty() && _alarms.front().due <= now + INSTANT) {
+    if (const auto frame = frameAt(now); frame > _lastFrame) {
+        runAlarms(static_cast<double>(frame) * FRAME_MILLISECONDS - INSTANT);
+        _lastFrame = frame;
+        _frames->dispatchEvent(Event(Event::FRAME));
+    }
+    runAlarms(now + INSTANT);
+}
+
+void Loop::runAlarms(double until) {
+    while (!_alarms.empty() && _alarms.front().due <= until) {
         const Alarm alarm = std::move(_alarms.front());
         _alarms.erase(_alarms.begin());
         guard([&] { alarm.timer->tick(alarm.due); });
     }
-    // Frames that were missed are dropped, not made up for in a burst.
-    if (frameAt(now) > std::exchange(_lastFrame, frameAt(now))) _frames->dispatchEvent(Event(Event::FRAME));
 }
 
 void Loop::runPosted() {

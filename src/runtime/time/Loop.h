@@ -58,6 +58,7 @@ private:
 
     void schedule(Timer& timer, double due);
     void cancel(const Timer& timer);
+    void runAlarms(double until);
 
     Host& _host;
     Ref<EventDispatcher> _frames;

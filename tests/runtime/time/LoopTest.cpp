@@ -38,6 +38,19 @@ TEST_F(LoopTest, ARunningTimerLivesUntilItCompletes) {
     EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(LoopTest, AWaitBegunByATimerGetsNoFrameFromThePast) {
+    int frames = 0;
+    const Listener counter([&](Event&) { ++frames; });
+    const auto timer = make<Timer>(105, 1);
+    timer->addEventListener(Timer::TICK,
+                            Listener([&](Event&) { loop().frames().addEventListener(Event::FRAME, counter); }));
+    timer->start();
+    host.advanceTime(105);
+    EXPECT_EQ(frames, 0);
+    host.advanceFrames(1);
+    EXPECT_EQ(frames, 1);
+}
+
 TEST_F(LoopTest, ReportsAHandlersErrorAndGoesOn) {
     int later = 0;
     const auto timer = make<Timer>(10);
