@@ -197,7 +197,7 @@ double TextField::scrollH() const {
 }
 
 void TextField::setScrollH(double pixels) {
-    if (std::isfinite(pixels) && assign(_scrollH, std::clamp(pixels, 0.0, maxScrollH()))) markDirty();
+    if (std::isfinite(pixels) && assign(_scrollH, std::clamp(pixels, 0.0, maxScrollH()))) announceScroll();
 }
 
 double TextField::maxScrollH() const {
@@ -209,7 +209,12 @@ int TextField::scrollV() const {
 }
 
 void TextField::setScrollV(int line) {
-    if (assign(_scrollV, std::clamp(line, 1, maxScrollV()))) markDirty();
+    if (assign(_scrollV, std::clamp(line, 1, maxScrollV()))) announceScroll();
+}
+
+void TextField::announceScroll() {
+    markDirty();
+    dispatchEvent(Event(SCROLL));
 }
 
 int TextField::maxScrollV() const {
@@ -291,6 +296,7 @@ const TextAttributes& TextField::attributesFor(TextRange range) const {
 void TextField::setContent(RichText content) {
     if (content == _content) return;
     const bool rewritten = content.characters() != _content.characters();
+    const bool rewound = rewritten && (_scrollH != 0 || _scrollV != 1);
     _content = std::move(content);
     if (rewritten) {
         _anchor = _caret = length();
@@ -299,6 +305,7 @@ void TextField::setContent(RichText content) {
     }
     relayout();
     if (takesText() && hasFocus()) revealCaret();
+    if (rewound) announceScroll();
 }
 
 void TextField::replace(TextRange range, std::u32string_view characters) {

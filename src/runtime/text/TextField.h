@@ -48,6 +48,8 @@ class TextField : public DisplayObject {
 public:
     /// The space between each edge and the text.
     static constexpr double GUTTER = 2;
+    /// Sent when `scrollH` or `scrollV` has been moved, by the user or the program.
+    static constexpr std::string_view SCROLL = "text_scroll";
 
     TextField();
     ~TextField() override;
@@ -179,6 +181,7 @@ private:
     void relayout();
     void fitToText();
     void revealCaret();
+    void announceScroll();
 
     RichText _content;
     std::optional<std::string> _html;
