@@ -5,6 +5,10 @@
 #include "controls/buttons/FunctionCall.h"
 #include "controls/kit/Slider.h"
 #include "controls/sliders/TWSlider.h"
+#include "controls/comboboxes/ListCellRenderer.h"
+#include "controls/comboboxes/TWComboBox.h"
+#include "controls/comboboxes/TWList.h"
+#include "controls/scrollbars/TWScrollBar.h"
 #include "controls/text/TWInput.h"
 #include "controls/text/TWTextField.h"
 #include "controls/views/ViewNavigator.h"
@@ -35,6 +39,14 @@ void registerControlClasses(ClassRegistry& registry) {
     registerClass<ActionButton>(registry, "com.tarnwick.ui.controls.buttons::ActionButton");
     registerClass<FunctionCall>(registry, "com.tarnwick.ui.events::FunctionCall");
     registerClass<XMLFunctionCall>(registry, "com.tarnwick.ui.events::XMLFunctionCall");
+
+    registerClass<TWScrollBar>(registry, "com.tarnwick.ui.controls.scrollbars::TWScrollBar");
+    registerClass<CellRenderer>(registry, "com.tarnwick.ui.kit::CellRenderer");
+    registerClass<List>(registry, "com.tarnwick.ui.kit::List");
+    registerClass<ComboBox>(registry, "com.tarnwick.ui.kit::ComboBox");
+    registerClass<ListCellRenderer>(registry, "com.tarnwick.ui.controls.comboboxes::ListCellRenderer");
+    registerClass<TWList>(registry, "com.tarnwick.ui.controls.comboboxes::TWList");
+    registerClass<TWComboBox>(registry, "com.tarnwick.ui.controls.comboboxes::TWComboBox");
 }
 
 }  // namespace tw

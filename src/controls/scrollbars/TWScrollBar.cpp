@@ -1,0 +1,346 @@
+#include "controls/scrollbars/TWScrollBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "components/skins/TWClasses.h"
+#include "components/skins/TWSkins.h"
+#include "controls/buttons/TWButton.h"
+#include "controls/kit/ComponentEvent.h"
+#include "controls/kit/PlainArrow.h"
+#include "runtime/display/Stage.h"
+#include "runtime/object/ClassBuilder.h"
+#include "runtime/text/TextField.h"
+#include "services/resources/ClassLibrary.h"
+
+namespace tw {
+namespace {
+
+constexpr std::array PART_NAMES = {"track", "upArrow", "downArrow", "thumb"};
+constexpr double TEXT_PAGE_LINES = 10;
+
+/// Holds a flag on for a scope.
+class Raised {
+public:
+    explicit Raised(bool& flag) : _flag(flag), _before(std::exchange(flag, true)) {}
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+    ~Raised() { _flag = _before; }
+
+private:
+    bool& _flag;
+    bool _before;
+};
+
+}  // namespace
+
+void TWScrollBar::describe(ClassBuilder<TWScrollBar>& type) {
+    type.extends<TWComponentContainer>();
+    type.property("customSkin", &TWScrollBar::customSkin, &TWScrollBar::setCustomSkin);
+    type.property("arrowType", &TWScrollBar::arrowType, &TWScrollBar::setArrowType);
+    type.property("minThumbSize", &TWScrollBar::minThumbSize, &TWScrollBar::setMinThumbSize);
+    type.property("scrollPosition", &TWScrollBar::scrollPosition,
+                  static_cast<void (TWScrollBar::*)(double)>(&TWScrollBar::setScrollPosition));
+    type.property("minScrollPosition", &TWScrollBar::minScrollPosition, &TWScrollBar::setMinScrollPosition);
+    type.property("maxScrollPosition", &TWScrollBar::maxScrollPosition, &TWScrollBar::setMaxScrollPosition);
+    type.property("pageSize", &TWScrollBar::pageSize, &TWScrollBar::setPageSize);
+    type.property("pageScrollSize", &TWScrollBar::pageScrollSize, &TWScrollBar::setPageScrollSize);
+    type.property("lineScrollSize", &TWScrollBar::lineScrollSize, &TWScrollBar::setLineScrollSize);
+    type.property("direction", &TWScrollBar::direction, &TWScrollBar::setDirection);
+    type.property("scrollTarget", &TWScrollBar::scrollTarget, &TWScrollBar::setScrollTarget);
+    type.property("track", &TWScrollBar::track);
+    type.property("upArrow", &TWScrollBar::upArrow);
+    type.property("downArrow", &TWScrollBar::downArrow);
+    type.property("thumb", &TWScrollBar::thumb);
+    type.method("setSkins", &TWScrollBar::setSkins, {""});
+    type.method("setScrollProperties", &TWScrollBar::setScrollProperties, {0});
+    type.method("setScrollPosition", &TWScrollBar::moveTo, {true});
+    type.method("update", &TWScrollBar::update);
+}
+
+void TWScrollBar::construct() {
+    TWComponentContainer::construct();
+    _enabled = false;
+    for (const auto* name : PART_NAMES) {
+        if (getChildByName(name)) continue;
+        const auto button = make<TWButton>();
+        button->setName(name);
+        addChild(button);
+    }
+    if (!hasParts()) return;
+    upArrow()->setStyle("icon", make<PlainArrow>(PlainArrow::Pointing::Up));
+    downArrow()->setStyle("icon", make<PlainArrow>(PlainArrow::Pointing::Down));
+    track()->setStyle("upSkin", track()->getStyleValue("disabledSkin"));
+    thumb()->setStyle("upSkin", thumb()->getStyleValue("selectedUpSkin"));
+}
+
+Ref<TWButton> TWScrollBar::part(std::string_view name) const {
+    const auto found = _elements.find(name);
+    return found == _elements.end() ? nullptr : as<TWButton>(found->second);
+}
+
+void TWScrollBar::initialize() {
+    TWComponentContainer::initialize();
+    if (!hasParts()) return;
+    for (const auto& button : {upArrow(), downArrow(), track()}) {
+        button->addEventListener(LabelButton::BUTTON_DOWN, {this, &TWScrollBar::scrollPressHandler});
+        button->setAutoRepeat(button != track());
+    }
+    thumb()->addEventListener(MouseEvent::MOUSE_DOWN, {this, &TWScrollBar::thumbPressHandler});
+    setEnabled(false);
+    placeArrows();
+}
+
+void TWScrollBar::placeArrows() {
+    const auto stack = [](std::initializer_list<Ref<TWButton>> parts) {
+        double y = 0;
+        for (const auto& each : parts) {
+            each->move(0, y);
+            y += each->height();
+        }
+    };
+    const bool none = _arrowType == TWScrollBarArrowType::NONE;
+    if (none || _arrowTypeInEffect == TWScrollBarArrowType::NONE) {
+        for (const auto& arrow : {upArrow(), downArrow()}) {
+            arrow->setVisible(!none);
+            if (none) arrow->setHeight(0);
+        }
+    }
+    if (none || _arrowType == TWScrollBarArrowType::TOP) stack({upArrow(), downArrow(), track()});
+    if (_arrowType == TWScrollBarArrowType::BOTTOM) stack({track(), upArrow(), downArrow()});
+    _arrowTypeInEffect = _arrowType;
+}
+
+void TWScrollBar::setSize(double width, double height) {
+    TWComponentContainer::setSize(width, height);
+    dispatchEvent(ComponentEvent(ComponentEvent::RESIZE));
+}
+
+void TWScrollBar::arrangeParts() {
+    if (!initialized()) initialize();
+    if (!hasParts()) return;
+    drawLayout();
+    const Span arrow = spanOf(*upArrow());
+    const Span rail = spanOf(*track());
+    const bool runsAlong = arrow.end() <= rail.start || rail.end() <= arrow.start;
+    if (!_layout || !runsAlong || _arrowTypeInEffect != TWScrollBarArrowType::MIDDLE) placeInRow();
+}
+
+void TWScrollBar::placeInRow() {
+    const double thickness = isHorizontal() ? _height : _width;
+    const double length = isHorizontal() ? _width : _height;
+    const double arrow = _arrowTypeInEffect == TWScrollBarArrowType::NONE ? 0 : std::min(thickness, length / 2);
+    for (const auto* name : PART_NAMES) {
+        part(name)->move(0, 0);
+        part(name)->setSize(thickness, thickness);
+    }
+
+    std::vector row{upArrow(), track(), downArrow()};
+    if (_arrowTypeInEffect == TWScrollBarArrowType::TOP) row = {upArrow(), downArrow(), track()};
+    if (_arrowTypeInEffect == TWScrollBarArrowType::BOTTOM) row = {track(), upArrow(), downArrow()};
+    Span span{0, 0};
+    for (const auto& each : row) {
+        span = {span.end(), each == track() ? length - 2 * arrow : arrow};
+        setSpan(*each, span);
+    }
+    // Skins draw the arrows pointing up and down.
+    for (const auto& each : {upArrow(), downArrow()}) {
+        each->setRotation(isHorizontal() ? -90 : 0);
+        if (!isHorizontal()) continue;
+        each->setSize(thickness, arrow);
+        each->setY(thickness);
+    }
+}
+
+void TWScrollBar::setCustomSkin(const std::string& skin) {
+    _customSkin = skin;
+    if (!skin.empty() && ClassLibrary::hasClassDefinition(skin)) setSkins(skin);
+}
+
+void TWScrollBar::setSkins(const std::string& skin, const std::string&) {
+    if (!hasParts() || !TWSkins::instance().isSkinExists(skin) || TWSkins::instance().isBitmapSkin(skin)) return;
+    const auto child = [&](std::string_view name) { return skin + "." + std::string(name); };
+    upArrow()->setCustomSkin(child(TWClasses::SKIN_UP_ARROW));
+    downArrow()->setCustomSkin(child(TWClasses::SKIN_DOWN_ARROW));
+    track()->setCustomSkin(child(TWClasses::SKIN_TRACK));
+    thumb()->setCustomSkin(child(TWClasses::SKIN_THUMB));
+}
+
+void TWScrollBar::setScrollProperties(double pageSize, double minScrollPosition, double maxScrollPosition,
+                                      double pageScrollSize) {
+    if (const auto field = targetField()) {
+        maxScrollPosition = std::min(maxScrollPosition, isHorizontal() ? field->maxScrollH() : field->maxScrollV());
+    }
+    setPageSize(pageSize);
+    _minScrollPosition = std::max(0.0, minScrollPosition);
+    _maxScrollPosition = maxScrollPosition;
+    setPageScrollSize(pageScrollSize);
+    setEnabled(range() > 0);
+    moveTo(_scrollPosition, false);
+}
+
+void TWScrollBar::moveTo(double position, bool dispatch) {
+    if (std::isnan(position)) return;
+    position = std::max(_minScrollPosition, std::min(_maxScrollPosition, position));
+    const double before = std::exchange(_scrollPosition, position);
+    if (position == before) return;
+    const auto alive = share(*this);
+    if (dispatch) dispatchEvent(ScrollEvent(_direction, position - before, position));
+    updateThumb();
+    updateTargetScroll();
+}
+
+void TWScrollBar::setPageSize(double size) {
+    if (size > 0) _pageSize = size;
+}
+
+void TWScrollBar::setPageScrollSize(double size) {
+    if (size >= 0) _pageScrollSize = size;
+}
+
+void TWScrollBar::setLineScrollSize(double size) {
+    if (size > 0) _lineScrollSize = size;
+}
+
+void TWScrollBar::setDirection(const std::string& direction) {
+    if (std::exchange(_direction, direction) != direction) update();
+}
+
+void TWScrollBar::setEnabled(bool enabled) {
+    _enabled = enabled;
+    if (!hasParts()) return;
+    for (const auto* name : PART_NAMES) part(name)->setEnabled(enabled && range() > 0);
+    updateThumb();
+}
+
+TWScrollBar::Span TWScrollBar::spanOf(const DisplayObject& part) const {
+    return isHorizontal() ? Span{part.x(), part.width()} : Span{part.y(), part.height()};
+}
+
+void TWScrollBar::setSpan(DisplayObject& part, Span span) const {
+    isHorizontal() ? part.setX(span.start) : part.setY(span.start);
+    isHorizontal() ? part.setWidth(span.length) : part.setHeight(span.length);
+}
+
+double TWScrollBar::pointerIn(const DisplayObject& space) const {
+    return isHorizontal() ? space.mouseX() : space.mouseY();
+}
+
+void TWScrollBar::updateThumb() {
+    if (!hasParts()) return;
+    const Span rail = spanOf(*track());
+    const bool scrolls = rail.length >= _minThumbSize && range() > 0;
+    Span span{spanOf(*thumb()).start, _minThumbSize};
+    if (scrolls) {
+        span.length = std::max(_minThumbSize, _pageSize / (range() + _pageSize) * rail.length);
+        span.start = rail.start + (rail.length - span.length) * (_scrollPosition - _minScrollPosition) / range();
+    }
+    setSpan(*thumb(), span);
+    thumb()->setVisible(scrolls && _enabled);
+}
+
+void TWScrollBar::scrollPressHandler(Event& event) {
+    event.stopImmediatePropagation();
+    if (event.currentTarget() == track().get()) return moveThumbPosition();
+    const bool up = event.currentTarget() == upArrow().get();
+    setScrollPosition(_scrollPosition + (up ? -_lineScrollSize : _lineScrollSize));
+}
+
+void TWScrollBar::moveThumbPosition() {
+    const double aim = pointerIn(*track()) / spanOf(*track()).length * range() + _minScrollPosition;
+    setScrollPosition(std::clamp(aim, _scrollPosition - pageScrollSize(), _scrollPosition + pageScrollSize()));
+}
+
+void TWScrollBar::thumbPressHandler() {
+    if (!hasParts()) return;
+    _thumbScrollOffset = pointerIn(*this) - spanOf(*thumb()).start;
+    setMouseChildren(false);
+    thumb()->setMouseStateLocked(true);
+    tw::stage().addEventListener(MouseEvent::MOUSE_MOVE, {this, &TWScrollBar::handleThumbDrag});
+    tw::stage().addEventListener(MouseEvent::MOUSE_UP, {this, &TWScrollBar::thumbReleaseHandler});
+}
+
+void TWScrollBar::handleThumbDrag() {
+    if (!hasParts() || !_thumbScrollOffset || !stage()) return;
+    const Span rail = spanOf(*track());
+    const double freeLength = rail.length - spanOf(*thumb()).length;
+    if (freeLength <= 0) return;
+    const double travelled = std::clamp(pointerIn(*this) - rail.start - *_thumbScrollOffset, 0.0, freeLength);
+    setScrollPosition(travelled / freeLength * range() + _minScrollPosition);
+}
+
+void TWScrollBar::thumbReleaseHandler() {
+    _thumbScrollOffset.reset();
+    setMouseChildren(true);
+    if (thumb()) thumb()->setMouseStateLocked(false);
+    tw::stage().removeEventListener(MouseEvent::MOUSE_MOVE, {this, &TWScrollBar::handleThumbDrag});
+    tw::stage().removeEventListener(MouseEvent::MOUSE_UP, {this, &TWScrollBar::thumbReleaseHandler});
+}
+
+Ref<TextField> TWScrollBar::targetField() const {
+    return as<TextField>(scrollTarget());
+}
+
+void TWScrollBar::setScrollTarget(const Ref<DisplayObject>& target) {
+    listenToTarget(false);
+    _scrollTarget = target;
+    listenToTarget(true);
+}
+
+void TWScrollBar::listenToTarget(bool listen) {
+    const auto target = scrollTarget();
+    if (!target) return;
+    const auto set = [listen](EventDispatcher& source, std::string_view type, const Listener& listener) {
+        listen ? source.addEventListener(type, listener) : source.removeEventListener(type, listener);
+    };
+    set(*target, Event::CHANGE, {this, &TWScrollBar::handleTargetChange});
+    if (targetField()) set(*target, TextEvent::TEXT_INPUT, {this, &TWScrollBar::handleTargetChange});
+    set(*target, targetField() ? TextField::SCROLL : ScrollEvent::SCROLL, {this, &TWScrollBar::handleTargetScroll});
+    set(*this, ScrollEvent::SCROLL, {this, &TWScrollBar::updateTargetScroll});
+}
+
+void TWScrollBar::update() {
+    const Raised reading(_inEdit);
+    updateScrollTargetProperties();
+}
+
+void TWScrollBar::updateScrollTargetProperties() {
+    if (!scrollTarget()) {
+        setScrollProperties(_pageSize, _minScrollPosition, _maxScrollPosition, pageScrollSize());
+        setScrollPosition(0);
+    } else if (const auto field = targetField()) {
+        isHorizontal() ? setScrollProperties(field->width(), 0, field->maxScrollH(), pageScrollSize())
+                       : setScrollProperties(TEXT_PAGE_LINES, 1, field->maxScrollV(), pageScrollSize());
+        readTargetPosition();
+    }
+}
+
+void TWScrollBar::readTargetPosition() {
+    if (const auto field = targetField()) {
+        setScrollPosition(isHorizontal() ? field->scrollH() : field->scrollV());
+    } else if (const auto target = scrollTarget()) {
+        setScrollPosition(spanOf(*target).length);
+    }
+}
+
+void TWScrollBar::updateTargetScroll() {
+    const auto field = targetField();
+    if (!field || _inEdit) return;
+    const Raised writing(_inEdit);
+    isHorizontal() ? field->setScrollH(_scrollPosition) : field->setScrollV(toInt32(_scrollPosition));
+}
+
+void TWScrollBar::handleTargetChange() {
+    const Raised reading(_inEdit);
+    readTargetPosition();
+    updateScrollTargetProperties();
+}
+
+void TWScrollBar::handleTargetScroll() {
+    if (_inEdit || _thumbScrollOffset || !_enabled) return;
+    const Raised reading(_inEdit);
+    updateScrollTargetProperties();
+    readTargetPosition();
+}
+
+}  // namespace tw
