@@ -1,8 +1,7 @@
-#include "controls/scrollbars/TWScrollBar.h"
-
 #include "ControlTest.h"
 #include "controls/buttons/TWButton.h"
 #include "controls/kit/ComponentEvent.h"
+#include "controls/scrollbars/TWScrollBar.h"
 #include "runtime/text/TextField.h"
 #include "runtime/xml/Xml.h"
 #include "treelayout/XMLTreeLayout.h"
@@ -16,14 +15,14 @@ using testing::ElementsAre;
 class ScrollBar : public ControlTest {
 protected:
     ScrollBar() {
-        XMLTreeLayout::initialize({parseXml(R"(
+        XMLTreeLayout::initialize({parseXml(R"(<layout>
             <layout id="TWScrollBar" width="20" height="260" align="a" type="v">
               <layout target="{elements.upArrow}" align="h" height="30"/>
               <layout target="{elements.track}" align="a">
                 <layout target="{elements.thumb}" align="h" ignore="y|h"/>
               </layout>
               <layout target="{elements.downArrow}" align="h" height="30"/>
-            </layout>)")});
+            </layout></layout>)")});
         stage().addChild(bar);
         bar->initialize();
         bar->setScrollProperties(10, 0, 90);
@@ -92,9 +91,7 @@ TEST_F(ScrollBar, AnArrowStepsAndRepeatsWhileItIsHeld) {
 }
 
 TEST_F(ScrollBar, APressOnTheTrackTakesOnePageTowardsThePointer) {
-    const struct {
-        double from, y, to;
-    } cases[] = {{20, 180, 30}, {60, 180, 67.5}, {80, 40, 70}};
+    const struct { double from, y, to; } cases[] = {{20, 180, 30}, {60, 180, 67.5}, {80, 40, 70}};
     for (const auto& c : cases) {
         bar->setScrollPosition(c.from);
         host.mouse().press({10, c.y});
