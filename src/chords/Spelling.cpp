@@ -1,20 +1,11 @@
 #include "chords/Spelling.h"
 
 namespace tw::chords {
-namespace {
-
-struct Twins {
-    std::string_view sharp;
-    std::string_view flat;
-};
-
-constexpr Twins TWINS[] = {{"A#", "Bb"}, {"G#", "Ab"}, {"F#", "Gb"}, {"D#", "Eb"}, {"C#", "Db"}};
-
-}  // namespace
 
 std::string respell(std::string_view note, Spelling spelling) {
-    for (const auto& [sharp, flat] : TWINS) {
-        if (note == sharp || note == flat) return std::string(spelling == Spelling::Sharp ? sharp : flat);
+    const auto& wanted = spelling == Spelling::Sharp ? MAJORS : BEMOLES;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (note == MAJORS[i] || note == BEMOLES[i]) return std::string(wanted[i]);
     }
     return std::string(note);
 }

@@ -17,6 +17,10 @@ constexpr auto namesOf(Spelling) {
     return enumNamed<Spelling>(key).value_or(Spelling::Flat);
 }
 
+/// The five sharp names, and their flat twins in the same order.
+inline constexpr std::array<std::string_view, 5> MAJORS{"A#", "G#", "F#", "D#", "C#"};
+inline constexpr std::array<std::string_view, 5> BEMOLES{"Bb", "Ab", "Gb", "Eb", "Db"};
+
 /// "Eb" for "D#" in the flat spelling, and the reverse. A name without a twin stays as it is.
 [[nodiscard]] std::string respell(std::string_view note, Spelling spelling);
 

@@ -20,6 +20,10 @@ struct LayoutDocument {
     std::optional<XmlList> source;
 };
 
+void requireDocument() {
+    if (!XMLTreeLayout::initialized()) throw Error("There is no tree layout document");
+}
+
 XmlList definitionsAt(std::string_view idPath) {
     XmlList selected = XMLTreeLayout::source();
     for (const auto& id : split(idPath, "/")) {
@@ -60,9 +64,8 @@ bool XMLTreeLayout::initialized() {
 }
 
 const XmlList& XMLTreeLayout::source() {
-    const auto& source = programState<LayoutDocument>().source;
-    if (!source) throw Error("There is no tree layout document");
-    return *source;
+    requireDocument();
+    return *programState<LayoutDocument>().source;
 }
 
 void XMLTreeLayout::destruct() {
@@ -87,7 +90,7 @@ Ref<TreeLayout> XMLTreeLayout::create(const std::vector<std::string>& idPaths, c
 }
 
 Ref<TreeLayout> XMLTreeLayout::create(const Xml& element, const Ref<Object>& context) {
-    if (!initialized()) throw Error("There is no tree layout document");
+    requireDocument();
     return XMLTreeLayout().createLayout(element, context);
 }
 

@@ -1,4 +1,5 @@
 #include "EditionTest.h"
+#include "controls/text/TWTextField.h"
 
 namespace tw::app {
 namespace {
@@ -67,6 +68,45 @@ TEST_F(Editor, OwnFingeringsAreSavedEditedAndRemovedAcrossRestarts) {
     tap("remove");
     EXPECT_EQ(chordName(), "C");
     EXPECT_THAT(file(SHARP_FILE), Not(HasSubstr("Fingering")));
+}
+
+TEST_F(Editor, ANameThatIsAKeyOfTheStringTableShowsAndStaysAsTyped) {
+    addOwn("locale");
+    start();
+    choose("tone", "YOUR");
+    EXPECT_EQ(screen().controls()->chordNameInput()->labelField().shownText(), "locale");
+    tap("edit");
+    host.keyboard().press(Key::TAB);
+    host.keyboard().press(Key::END);
+    host.keyboard().type("!");
+    tap("save");
+    EXPECT_THAT(file(SHARP_FILE), HasSubstr("name=\"locale!\""));
+}
+
+TEST_F(Editor, ATypedNameOutlastsMovingTheWindowButNotStartingAnew) {
+    tap("add");
+    typeName("mine");
+    tap("down", 2);
+    tap("up");
+    EXPECT_EQ(chordName(), "mine");
+    tap("add");
+    EXPECT_EQ(chordName(), "YOUR");
+}
+
+TEST_F(Editor, ASecondFingerAndTheKeysCanNotReachTheScreenBehindTheDialog) {
+    addOwn("mine");
+    const auto stored = host.files().contents;
+    OffscreenFinger second(2);
+    const Point remove = button("remove").globalBounds().center();
+    const Point tone = button("tone").globalBounds().center();
+    host.finger().press(tone);
+    second.press(remove);
+    host.finger().release(tone);
+    second.release(remove);
+    for (const int key : {Key::TAB, Key::SPACE, Key::ENTER}) host.keyboard().press(key);
+    choose("YOUR");
+    EXPECT_EQ(chordName(), "mine");
+    EXPECT_EQ(host.files().contents, stored);
 }
 
 TEST_F(Editor, EachSpellingHasItsOwnFingerings) {

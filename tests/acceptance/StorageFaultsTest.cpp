@@ -38,6 +38,22 @@ TEST_F(StorageFaults, UnreadableStorageStopsNothingAndIsNeverOverwritten) {
     EXPECT_EQ(chordName(), "earlier");
 }
 
+TEST_F(StorageFaults, AFileThatBecomesReadableDuringAFailedSaveIsOnOffer) {
+    start();
+    addOwn("earlier");
+    host.files().failCall(1, Fault::Lasting);
+    start();
+    tap("add");
+    tapMarker(0);
+    host.files().repair();
+    host.files().failCall(2, Fault::Once);
+    EXPECT_THAT(host.takeErrors(), testing::Contains(HasSubstr(SHARP_FILE)));
+    tap("save");
+    EXPECT_THAT(host.takeErrors(), ElementsAre(HasSubstr("not saved")));
+    choose("type", "");
+    EXPECT_EQ(chordName(), "earlier");
+}
+
 TEST_F(StorageFaults, WildRecordsShowAsMutedStrings) {
     file(SHARP_FILE) = R"(<Tones><Type>
         <Fingering name="bare"/>

@@ -13,7 +13,6 @@
 #include "controls/text/TWTextField.h"
 #include "runtime/device/AdvertLayer.h"
 #include "runtime/device/Capabilities.h"
-#include "runtime/display/InputEvents.h"
 #include "runtime/display/VectorArt.h"
 #include "runtime/object/ClassBuilder.h"
 #include "services/resolution/Resolution.h"
@@ -92,12 +91,6 @@ ClassRef Edition::langClass() const {
 void Edition::initializeGUI() {
     Application::initializeGUI();
     onClickOf("rateButton", {this, &Edition::onRate});
-}
-
-void Edition::onClickOf(std::string_view buttonName, const Listener& listener) {
-    const auto button = controls()->button(buttonName);
-    if (!button) throw Error("The screen script builds no " + std::string(buttonName));
-    button->addEventListener(MouseEvent::CLICK, listener);
 }
 
 void Edition::onRate() {

@@ -26,8 +26,6 @@ protected:
     virtual void advertiseWithChord(AdMobManager& adverts) = 0;
     virtual void advertiseWithNotes(AdMobManager& adverts) = 0;
 
-    /// Throws when the screen script built no such button.
-    void onClickOf(std::string_view buttonName, const Listener& listener);
     /// Opens the store page of the paid quintabel edition.
     void onFullVersion();
 

@@ -1,5 +1,6 @@
 #include "app/screen/Application.h"
 
+#include "controls/text/TWTextField.h"
 #include "runtime/Runtime.h"
 #include "runtime/device/Capabilities.h"
 #include "runtime/device/Lifecycle.h"
@@ -32,6 +33,10 @@ bool store(const std::string& failure, const std::function<void()>& change) {
     }
 }
 
+void require(bool built, const std::string& name) {
+    if (!built) throw Error("The screen script builds no " + name);
+}
+
 }  // namespace
 
 void Application::describe(ClassBuilder<Application>& type) {
@@ -49,6 +54,7 @@ void Application::initializeGUI() {
     MobileApp::initializeGUI();
     checkElements();
     _fretboard.emplace(*background());
+    controls()->chordNameInput()->labelField().setUseTranslation(false);
     // Before the first strum, whose lowest string sounds at once.
     TWSound::setEnabled(!controls()->soundButton()->selected());
     tw::stage().setTouchMode(TouchMode::TouchPoint);
@@ -66,32 +72,33 @@ void Application::initializeGUI() {
 }
 
 void Application::checkElements() const {
-    const auto require = [](bool built, const std::string& name) {
-        if (!built) throw Error("The screen script builds no " + name);
-    };
     require(background() != nullptr, "background");
     require(dialogButtons() != nullptr, "dialogButtons");
     require(controls() != nullptr, "controls");
     require(controls()->chordNameInput() != nullptr, "chordNameInput");
-    for (const std::string role : {"tone", "type", "bass", "prev", "next", "up", "down", "major", "bemol", "add",
-                                   "edit", "save", "remove", "revert", "sound", "play", "exit"}) {
+    for (const std::string role : {"up", "down", "add", "edit", "remove", "revert", "sound", "play"}) {
         require(controls()->button(role + "Button") != nullptr, role + "Button");
     }
 }
 
+void Application::onClickOf(const std::string& buttonName, const Listener& listener) {
+    const auto button = controls()->button(buttonName);
+    require(button != nullptr, buttonName);
+    button->addEventListener(MouseEvent::CLICK, listener);
+}
+
 void Application::addListeners() {
-    const auto panel = controls();
-    panel->exitButton()->addEventListener(MouseEvent::CLICK, {this, &Application::onClose});
-    panel->prevButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changeFingering});
-    panel->nextButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changeFingering});
-    panel->toneButton()->addEventListener(MouseEvent::CLICK, {this, &Application::choiceTone});
-    panel->typeButton()->addEventListener(MouseEvent::CLICK, {this, &Application::choiceType});
-    panel->bassButton()->addEventListener(MouseEvent::CLICK, {this, &Application::choiceBass});
-    panel->majorButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changedMajor});
-    panel->bemolButton()->addEventListener(MouseEvent::CLICK, {this, &Application::changedMajor});
-    panel->saveButton()->addEventListener(MouseEvent::CLICK, {this, &Application::onSaveChord});
-    panel->addEventsFull({this, &Application::addNewChord}, {this, &Application::onShowTuner},
-                         {this, &Application::onSound}, {this, &Application::playCurrentChord});
+    onClickOf("exitButton", {this, &Application::onClose});
+    onClickOf("prevButton", {this, &Application::changeFingering});
+    onClickOf("nextButton", {this, &Application::changeFingering});
+    onClickOf("toneButton", {this, &Application::choiceTone});
+    onClickOf("typeButton", {this, &Application::choiceType});
+    onClickOf("bassButton", {this, &Application::choiceBass});
+    onClickOf("majorButton", {this, &Application::changedMajor});
+    onClickOf("bemolButton", {this, &Application::changedMajor});
+    onClickOf("saveButton", {this, &Application::onSaveChord});
+    controls()->addEventsFull({this, &Application::addNewChord}, {this, &Application::onShowTuner},
+                              {this, &Application::onSound}, {this, &Application::playCurrentChord});
     dialogButtons()->addEventListener(DialogButtons::CHORD_CHANGED, {this, &Application::onChangedChord});
 }
 
@@ -164,15 +171,14 @@ void Application::updateLabels() {
     const auto panel = controls();
     panel->toneButton()->setLabel(_currentTone->toneName());
     panel->typeButton()->setLabel(_currentType->typeName());
-    panel->bassButton()->setLabel(_currentTone->isUserTone() ? "" : _book.bassOf(*_currentTone));
-    panel->chordNameInput()->setText(currentChordName());
+    const auto bass = _currentTone->isUserTone() ? "" : _book.bassOf(*_currentTone);
+    panel->bassButton()->setLabel(bass);
+    setChordName(showsOwnFingering() ? _currentFingering->chordName() : _currentTone->toneName(),
+                 _currentType->typeName(), bass);
 }
 
-std::string Application::currentChordName() const {
-    if (showsOwnFingering()) return _currentFingering->chordName();
-    const auto root = _currentTone->toneName();
-    const auto bass = _book.bassOf(*_currentTone);
-    return root + _currentType->typeName() + (_currentTone->isUserTone() || bass == root ? "" : "/" + bass);
+void Application::setChordName(const std::string& tone, const std::string& type, const std::string& bass) {
+    controls()->chordNameInput()->setText(tone + type + (bass.empty() || bass == tone ? "" : "/" + bass));
 }
 
 void Application::updateControls() {
@@ -272,7 +278,7 @@ void Application::changeFingering(Event& click) {
 
 void Application::changeFirstFret(Event& click) {
     const bool up = click.currentTarget() == controls()->upButton().get();
-    if (_state == State::Add) return startAdding(_fretboard->getTuneValue() + (up ? -1 : +1));
+    if (_state == State::Add) return moveAddWindow(up ? -1 : +1);
     if (!_currentFingering) return;
     showChord(
         _currentTone, _currentType,
@@ -298,6 +304,12 @@ void Application::startAdding(int firstFret) {
     setState(State::Add);
     _draft.emplace(firstFret);
     showChord(_book.userTone(), _book.userTone()->typeAt(0), nullptr);
+}
+
+void Application::moveAddWindow(int frets) {
+    const auto typed = controls()->chordNameInput()->text();
+    startAdding(_fretboard->getTuneValue() + frets);
+    setChordName(typed);
 }
 
 void Application::editChord() {

@@ -41,6 +41,10 @@ protected:
     virtual void choiceType();
     virtual void choiceBass();
 
+    /// Throws when the screen script built no such button.
+    void onClickOf(const std::string& buttonName, const Listener& listener);
+    /// Shows "Cm/E"; a bass that is empty or the tone itself is left out.
+    void setChordName(const std::string& tone, const std::string& type = {}, const std::string& bass = {});
     void playCurrentChord() { _strings.strum(); }
     /// Brings the sound switch into line with the speaker button, and enables the three choice buttons.
     void onShowChords();
@@ -64,7 +68,6 @@ private:
     void enableFingeringButtons();
     void enableFretsButtons();
     void enableEditButtons();
-    [[nodiscard]] std::string currentChordName() const;
     [[nodiscard]] bool showsOwnFingering() const { return _currentFingering && _currentTone->isUserTone(); }
 
     // Browsing
@@ -76,6 +79,8 @@ private:
     // Drawing
     void addNewChord() { startAdding(1); }
     void startAdding(int firstFret);
+    /// The drawing starts again, but a name that has been typed stays.
+    void moveAddWindow(int frets);
     void editChord();
     void onAddFinger(Event& click);
     void onAddUses(Event& click);

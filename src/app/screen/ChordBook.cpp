@@ -29,9 +29,11 @@ void loadOrReport(FingeringStore& store, const std::function<void()>& load) {
     }
 }
 
-/// A file that could not be read before may be readable by now.
-void prepareForSaving(FingeringStore& store) {
-    if (!store.isLoaded()) loadOrSetAside(store, [&] { store.reload(); });
+/// A file that could not be read before may be readable by now. True when it has just been read.
+bool catchUp(FingeringStore& store) {
+    if (store.isLoaded()) return false;
+    loadOrSetAside(store, [&] { store.reload(); });
+    return true;
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ Ref<Fingering> ChordBook::recordOf(const Fingering& drawing, const std::string& 
 int ChordBook::saveOwn(const Fingering& drawing, const std::string& name, std::optional<int> replaced) {
     const auto record = recordOf(drawing, name);
     record->setUser(true);
-    prepareForSaving(*_userChords);
+    if (catchUp(*_userChords)) updateUserChords();  // on offer even if the write fails
     auto& fingerings = _userChords->fingerings();
     (replaced ? fingerings.at(*replaced) : fingerings.emplace_back()) = record;
     _userChords->saveAndReload();
@@ -95,7 +97,7 @@ void ChordBook::removeOwn(int index) {
 void ChordBook::saveChange(const Fingering& drawing, const std::string& name) {
     const auto record = recordOf(drawing, name);
     record->setUserChanged(true);
-    prepareForSaving(*_userChangedChords);
+    catchUp(*_userChangedChords);
     _userChangedChords->changeFingering(record);
     _userChangedChords->saveAndReload();
 }

@@ -95,8 +95,9 @@ void DialogButtons::onKey(Event& click) {
     for (const auto& key : _keys) {
         const bool chosen = key.get() == click.currentTarget();
         key->setSelected(chosen);
-        if (chosen) choose(key->data());
-        key->setData({});  // or a tone that has been left would stay in memory
+        // A key lets go of its entry, or a tone that has been left would stay in memory.
+        if (chosen && !key->data().isNone()) choose(key->data());
+        key->setData({});
     }
     // Whatever a listener does, the dialog must not stay over the screen.
     loop().guard([this] { dispatchEvent(Event(CHORD_CHANGED)); });

@@ -33,6 +33,17 @@ public:
     /// The first fret that is shown.
     [[nodiscard]] int getTuneValue() const { return _frets.front()->currentFrame() - 1; }
 
+    /// The art's clips; null beyond the diagram.
+    [[nodiscard]] Ref<Clip> getFretById(int row) const { return chords::viewAt(_frets, row); }
+    [[nodiscard]] Ref<Container> getStringById(int stringIndex) const { return chords::viewAt(_strings, stringIndex); }
+    [[nodiscard]] Ref<Clip> getUsesById(int position) const { return chords::viewAt(_uses, position); }
+    [[nodiscard]] Ref<Clip> getNoteById(int position) const { return chords::viewAt(_sharpNotes, position); }
+    [[nodiscard]] Ref<Clip> getNoteBemolById(int position) const { return chords::viewAt(_flatNotes, position); }
+    [[nodiscard]] Ref<Clip> getFingerById(int row, int position) const {
+        return getFretById(row) && getUsesById(position) ? chords::viewAt(_fingers, row * TOTAL_STRINGS + position)
+                                                         : nullptr;
+    }
+
     /// Makes the strings take touches, the cells or the markers clicks, or stops them.
     void addStringEvents(bool on, const Listener& onTouch);
     void addFingersEvents(bool on, const Listener& onClick);

@@ -56,7 +56,7 @@ void TWTextField::destructor() {
 
 void TWTextField::setLabel(const std::string& label) {
     if (label == _label) return;
-    const std::string text = translated(label);
+    const std::string text = _useTranslation ? translated(label) : label;
     _label = label;
     _realLabel = _uppercase ? toUpper(text) : text;
     invalidate();

@@ -41,6 +41,9 @@ public:
     /// For later labels.
     [[nodiscard]] bool uppercase() const { return _uppercase; }
     void setUppercase(bool uppercase) { _uppercase = uppercase; }
+    /// For later labels. Off for a user's own words, which may happen to be a key of the string table.
+    [[nodiscard]] bool useTranslation() const { return _useTranslation; }
+    void setUseTranslation(bool use) { _useTranslation = use; }
 
     /// An address such as "ChordName.name", applied from the time that the field first reaches the stage.
     [[nodiscard]] const std::string& format() const { return _format; }
@@ -113,6 +116,7 @@ private:
     bool _useCutOff = true;
     bool _mouseEnableCutOff = false;
     bool _uppercase = false;
+    bool _useTranslation = true;
     bool _useStyleSheet = true;
 };
 
