@@ -71,21 +71,52 @@ TEST_P(Looks, NothingOverlapsLeavesTheScreenOrIsCut) {
         places.emplace_back("the neck", part("string0").globalBounds().united(part("string5").globalBounds()));
         expectApartAndOnScreen(places);
 
-        // The longest names of a root chord and of one with a bass.
+        // The widest names of a root chord and of one with a bass, in both spellings.
         chooseAndLook("tone", "G#");
         chooseAndLook("type", "7sus4");
-        chooseAndLook("type", "m/11");
-        chooseAndLook("tone", "C");
-        chooseAndLook("type", "sus4");
-        chooseAndLook("bass", "G#");
+        chooseAndLook("type", "m6/9");
+        for (const std::string bass : {"D#", "Eb"}) {
+            chooseAndLook("tone", "C");
+            chooseAndLook("bass", bass);
+            chooseAndLook("type", "m6/9");
+            EXPECT_EQ(chordName(), "Cm6/9/" + bass);
+            tap("bemol");
+        }
         tap("add");
         expectWholeTexts(screen());
+
+        const auto name = screen().controls()->chordNameInput();
+        const double spareHeight = name->height() - name->textField().textHeight() - 2 * TextField::GUTTER;
+        EXPECT_NEAR(spareHeight, 0, name->height() / 20) << "the name is not in the middle of its frame";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Looks,
                          testing::Values(ScreenSize{800, 480}, ScreenSize{800, 600}, ScreenSize{1024, 768},
                                          ScreenSize{1280, 720}, ScreenSize{2340, 1080}, ScreenSize{2560, 1600}));
+
+using Neck = StartedTest;
+
+TEST_F(Neck, JoinsOneFingerOnNeighbouringStringsIntoABarreThatTheEditorCanBreak) {
+    const auto joins = [this] {
+        std::string fingers;
+        for (int gap = 0; gap < 5; ++gap) fingers += std::to_string(frameOf("barre0" + std::to_string(gap)) - 1);
+        return fingers;
+    };
+    EXPECT_EQ(joins(), "00000");
+    choose("tone", "F");
+    EXPECT_EQ(joins(), "11111");
+    EXPECT_FALSE(part("places").visible());
+
+    tap("edit");
+    EXPECT_TRUE(part("places").visible());
+    tapCell(0, 4);
+    EXPECT_EQ(joins(), "11100");
+    tapCell(0, 5);
+    EXPECT_EQ(joins(), "11102");
+    tap("save");
+    EXPECT_FALSE(part("places").visible());
+}
 
 }  // namespace
 }  // namespace tw::app

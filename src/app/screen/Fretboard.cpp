@@ -10,6 +10,8 @@ namespace {
 
 using chords::Fingering;
 
+constexpr int GAPS = TOTAL_STRINGS - 1;
+
 template <class T>
 Ref<T> partOf(const Container& art, const std::string& name) {
     if (auto part = as<T>(art.getChildByName(name))) return part;
@@ -24,6 +26,15 @@ std::optional<int> indexOf(const std::vector<Ref<T>>& parts, const EventDispatch
     return std::nullopt;
 }
 
+/// A part that only shows: input goes through it.
+template <class T>
+Ref<T> ornamentOf(const Container& art, const std::string& name) {
+    auto part = partOf<T>(art, name);
+    part->setMouseEnabled(false);
+    part->setMouseChildren(false);
+    return part;
+}
+
 void setTakesInput(Container& part, bool on, std::string_view type, const Listener& listener) {
     part.setButtonMode(on);
     part.setMouseEnabled(on);
@@ -33,7 +44,8 @@ void setTakesInput(Container& part, bool on, std::string_view type, const Listen
 
 }  // namespace
 
-Fretboard::Fretboard(const Container& art) {
+Fretboard::Fretboard(const Container& art) : _places(ornamentOf<Container>(art, "places")) {
+    _places->setVisible(false);
     using std::to_string;
     for (int row = 0; row < Fingering::ROWS || art.getChildByName("fret" + to_string(row)); ++row) {
         _frets.push_back(partOf<Clip>(art, "fret" + to_string(row)));
@@ -48,6 +60,9 @@ Fretboard::Fretboard(const Container& art) {
     for (int cell = 0; cell < Fingering::ROWS * TOTAL_STRINGS; ++cell) {
         _fingers.push_back(
             partOf<Clip>(art, "fingers" + to_string(cell / TOTAL_STRINGS) + to_string(cell % TOTAL_STRINGS)));
+    }
+    for (int gap = 0; gap < Fingering::ROWS * GAPS; ++gap) {
+        _barres.push_back(ornamentOf<Clip>(art, "barre" + to_string(gap / GAPS) + to_string(gap % GAPS)));
     }
 }
 
@@ -67,10 +82,20 @@ void Fretboard::showStrings(const Fingering& fingering, chords::Spelling spellin
             _fingers[row * TOTAL_STRINGS + position]->gotoAndStop(fingering.fingerAt(row, position));
         }
     }
+    joinBarres();
 }
 
 void Fretboard::showFinger(Cell cell, int finger) {
     _fingers.at(cell.row * TOTAL_STRINGS + cell.position)->gotoAndStop(Fingering::NO_FINGER + finger);
+    joinBarres();
+}
+
+void Fretboard::joinBarres() {
+    for (int gap = 0; gap < Fingering::ROWS * GAPS; ++gap) {
+        const int left = gap / GAPS * TOTAL_STRINGS + gap % GAPS;
+        const int finger = _fingers[left]->currentFrame();
+        _barres[gap]->gotoAndStop(finger == _fingers[left + 1]->currentFrame() ? finger : Fingering::NO_FINGER);
+    }
 }
 
 void Fretboard::addStringEvents(bool on, const Listener& onTouch) {
@@ -80,6 +105,7 @@ void Fretboard::addStringEvents(bool on, const Listener& onTouch) {
 
 void Fretboard::addFingersEvents(bool on, const Listener& onClick) {
     for (const auto& cell : _fingers) setTakesInput(*cell, on, MouseEvent::CLICK, onClick);
+    _places->setVisible(on);
 }
 
 void Fretboard::addUsesEvents(bool on, const Listener& onClick) {

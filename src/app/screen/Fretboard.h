@@ -33,6 +33,7 @@ public:
     /// The first fret that is shown.
     [[nodiscard]] int getTuneValue() const { return _frets.front()->currentFrame() - 1; }
 
+<<<<<<< Updated upstream
     /// The art's clips; null beyond the diagram.
     [[nodiscard]] Ref<Clip> getFretById(int row) const { return chords::viewAt(_frets, row); }
     [[nodiscard]] Ref<Container> getStringById(int stringIndex) const { return chords::viewAt(_strings, stringIndex); }
@@ -45,6 +46,9 @@ public:
     }
 
     /// Makes the strings take touches, the cells or the markers clicks, or stops them.
+=======
+    /// Makes the strings take touches, the cells or the markers clicks, or stops them. Cells that take clicks show it.
+>>>>>>> Stashed changes
     void addStringEvents(bool on, const Listener& onTouch);
     void addFingersEvents(bool on, const Listener& onClick);
     void addUsesEvents(bool on, const Listener& onClick);
@@ -58,12 +62,16 @@ public:
 private:
     using Clips = std::vector<Ref<Clip>>;
 
+    void joinBarres();
+
     Clips _frets;                          // by row
     std::vector<Ref<Container>> _strings;  // by string index
     Clips _uses;                           // these three by position
     Clips _sharpNotes;
     Clips _flatNotes;
     Clips _fingers;  // by row, then by position
+    Clips _barres;   // by row, then by the left one of the two positions that they join
+    Ref<Container> _places;
 };
 
 }  // namespace tw::app
