@@ -10,8 +10,9 @@
 namespace tw {
 namespace {
 
-constexpr std::array<std::uint32_t, LabelButton::STATES.size()> PLAIN_FILLS = {
-    0xFFFFFF, 0xEAF2FC, 0xD5E5F8, 0xF3F4F6, 0xC4DDF8, 0xB5D4F6, 0xA5C9F1, 0xE1EAF5};
+constexpr std::pair<const char*, std::uint32_t> PLAIN_FILLS[] = {
+    {"overSkin", 0xEAF2FC},         {"downSkin", 0xD5E5F8},         {"selectedUpSkin", 0xC4DDF8},
+    {"selectedOverSkin", 0xB5D4F6}, {"selectedDownSkin", 0xA5C9F1}, {"selectedDisabledSkin", 0xE1EAF5}};
 
 }  // namespace
 
@@ -20,10 +21,10 @@ void CellRenderer::describe(ClassBuilder<CellRenderer>& type) {
 }
 
 NamedValues CellRenderer::getStyleDefinition() {
-    NamedValues styles = LabelButton::getStyleDefinition();
-    for (std::size_t i = 0; i < STATES.size(); ++i) {
-        styles[std::string(STATES[i]) + "Skin"] = PlainSkin::classOfLook({PLAIN_FILLS[i], PLAIN_FILLS[i], 0});
-    }
+    // At rest a row lets the list's background through.
+    NamedValues styles{{"upSkin", classFor<Shape>()}, {"disabledSkin", classFor<Shape>()}};
+    for (const auto& [style, fill] : PLAIN_FILLS) styles.emplace(style, PlainSkin::classOfLook({fill, fill, 0}));
+    styles.merge(LabelButton::getStyleDefinition());
     return styles;
 }
 

@@ -16,6 +16,8 @@ public:
 protected:
     NamedValues styleDefinition() const override { return getStyleDefinition(); }
     void drawLayout() override;
+    /// The whole row takes the pointer, however little its skin draws.
+    bool hitsContent(Point local) const override { return Rect{0, 0, _width, _height}.contains(local); }
 };
 
 }  // namespace tw

@@ -13,6 +13,8 @@
 namespace tw {
 namespace {
 
+constexpr double DISABLED_ARROW_ALPHA = 0.4;
+
 /// Until the button is unlocked, when it goes back to following the pointer.
 void holdDown(LabelButton& button) {
     const MouseState before = button.mouseState();
@@ -115,6 +117,7 @@ void ComboBox::setEnabled(bool enabled) {
     if (!enabled) dismiss();
     Control::setEnabled(enabled);
     setTabEnabled(enabled);
+    _plainArrow->setAlpha(enabled ? 1 : DISABLED_ARROW_ALPHA);
 }
 
 void ComboBox::open() {
