@@ -54,13 +54,10 @@ void Application::initializeGUI() {
     MobileApp::initializeGUI();
     checkElements();
     _fretboard.emplace(*background());
-<<<<<<< Updated upstream
     controls()->chordNameInput()->labelField().setUseTranslation(false);
-=======
     // Text formats follow the screen's height alone, and a wide screen has room for a larger name.
     if (2 * tw::stage().stageWidth() >= 3 * tw::stage().stageHeight())
         controls()->chordNameInput()->setTextFormatName("WideChordInputText");
->>>>>>> Stashed changes
     // Before the first strum, whose lowest string sounds at once.
     TWSound::setEnabled(!controls()->soundButton()->selected());
     tw::stage().setTouchMode(TouchMode::TouchPoint);

@@ -33,7 +33,6 @@ public:
     /// The first fret that is shown.
     [[nodiscard]] int getTuneValue() const { return _frets.front()->currentFrame() - 1; }
 
-<<<<<<< Updated upstream
     /// The art's clips; null beyond the diagram.
     [[nodiscard]] Ref<Clip> getFretById(int row) const { return chords::viewAt(_frets, row); }
     [[nodiscard]] Ref<Container> getStringById(int stringIndex) const { return chords::viewAt(_strings, stringIndex); }
@@ -45,10 +44,7 @@ public:
                                                          : nullptr;
     }
 
-    /// Makes the strings take touches, the cells or the markers clicks, or stops them.
-=======
     /// Makes the strings take touches, the cells or the markers clicks, or stops them. Cells that take clicks show it.
->>>>>>> Stashed changes
     void addStringEvents(bool on, const Listener& onTouch);
     void addFingersEvents(bool on, const Listener& onClick);
     void addUsesEvents(bool on, const Listener& onClick);
