@@ -5,6 +5,7 @@
 namespace tw {
 
 /// A small persistent map of texts, numbers and booleans; a value of any other kind is stored as its text form.
+/// The file is XML, so a control character other than a tab or a line end comes back as REPLACEMENT_CHARACTER.
 class SettingsStore {
 public:
     /// The store of that name and path, both of which may be any text. While one is held, opening it again gives the

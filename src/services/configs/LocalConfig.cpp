@@ -4,6 +4,7 @@
 #include "runtime/object/Numbers.h"
 #include "runtime/object/Texts.h"
 #include "runtime/storage/SettingsStore.h"
+#include "services/tools/StringUtils.h"
 
 namespace tw {
 namespace {
@@ -88,7 +89,7 @@ int LocalConfig::getInteger(std::string_view key, int fallback) {
 }
 
 bool LocalConfig::getBoolean(std::string_view key, bool fallback) {
-    return fallback ? getString(key) != "false" : getString(key) == "true";
+    return StringUtils::parseBoolean(getString(key)).value_or(fallback);
 }
 
 SettingsStore& LocalConfig::store() const {

@@ -9,16 +9,18 @@
 #include "services/xml/XMLUtils.h"
 
 namespace tw {
-namespace {
 
-void readMatrix(const std::string& text, ColorMatrixFilter& filter) {
+void DefaultFilterParser::parse(const XmlList& nodes, Filter& filter) const {
+    XMLUtils::applyPropertiesToObject(XMLAccessor(nodes).list("@*"), share(filter));
+}
+
+void ColorMatrixFilterParser::parse(const XmlList& nodes, Filter& filter) const {
+    const std::string text = XMLAccessor(nodes).string("@matrix");
     if (text.empty()) return;
     std::vector<double> matrix;
     for (const auto& number : split(text, "|")) matrix.push_back(parseNumber(number));
-    filter.setMatrix(std::move(matrix));
+    dynamic_cast<ColorMatrixFilter&>(filter).setMatrix(std::move(matrix));
 }
-
-}  // namespace
 
 Value XMLAttributeTextFormat::getValue(const XmlList& nodes) const {
     Value format = make<TextFormat>();
@@ -27,15 +29,14 @@ Value XMLAttributeTextFormat::getValue(const XmlList& nodes) const {
 }
 
 Value XMLAttributeBitmapFilter::getValue(const XmlList& nodes) const {
-    const XMLAccessor source(nodes);
-    const std::string className = source.string("@class");
-    Value filter = classRegistry().getClass(className)->create();
-    if (!filter.as<Filter>()) throw Error("Incorrect filter class " + className);
+    const std::string className = XMLAccessor(nodes).string("@class");
+    const auto filter = classRegistry().getClass(className)->create().as<Filter>();
+    if (!filter) throw Error("Incorrect filter class " + className);
 
-    if (const auto colorMatrix = filter.as<ColorMatrixFilter>()) {
-        readMatrix(source.string("@matrix"), *colorMatrix);
+    if (as<ColorMatrixFilter>(filter)) {
+        ColorMatrixFilterParser().parse(nodes, *filter);
     } else {
-        XMLUtils::applyPropertiesToObject(source.list("@*"), filter);
+        DefaultFilterParser().parse(nodes, *filter);
     }
     return filter;
 }

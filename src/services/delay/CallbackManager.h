@@ -3,10 +3,20 @@
 #include <functional>
 #include <utility>
 
+#include "runtime/object/Object.h"
+
 namespace tw {
 
 /// A call for later, with its arguments bound. Whoever waits keeps it alive, so it should hold objects weakly.
 using Callback = std::function<void()>;
+
+/// Calls a member function of the receiver, unless that has died by then.
+template <class Receiver>
+[[nodiscard]] Callback callbackTo(Receiver& receiver, void (Receiver::*function)()) {
+    return [weak = Weak<Receiver>(share(receiver)), function] {
+        if (const auto alive = weak.lock()) ((*alive).*function)();
+    };
+}
 
 /// A callback, or none, whose errors are swallowed.
 class CallbackManager {

@@ -1,6 +1,7 @@
 #include "services/locale/TWLang.h"
 
 #include "runtime/object/Texts.h"
+#include "services/tools/ObjectUtils.h"
 
 namespace tw {
 namespace {
@@ -31,10 +32,8 @@ void fillNext(std::string& text, const Value& argument) {
 std::string TWLangFormat::format(std::string text, const Value& args, bool positional) const {
     if (const Values* list = args.list(); list && positional) {
         for (std::size_t number = 1; number <= list->size(); ++number) fillNumbered(text, *list, number);
-    } else if (list) {
-        for (const auto& argument : *list) fillNext(text, argument);
-    } else if (args.map()) {
-        for (const auto& entry : *args.map()) fillNext(text, entry.second);
+    } else {
+        for (const Value& argument : ObjectUtils::valuesOf(args)) fillNext(text, argument);
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "services/logging/ContextMenuTarget.h"
 
+#include <utility>
+
 #include "runtime/device/SystemServices.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ContextMenu.h"
@@ -17,9 +19,10 @@
 namespace tw {
 namespace {
 
-constexpr KeyTest COPY_KEY('L', /*shift=*/false, /*control=*/true);
-constexpr KeyTest SAVE_KEY('L', /*shift=*/false, /*control=*/false, /*alt=*/true);
-constexpr KeyTest SCREENSHOT_KEY('L', /*shift=*/true);
+constexpr int SHORTCUT_KEY = 'L';
+constexpr KeyTest COPY_KEY(SHORTCUT_KEY, /*shift=*/false, /*control=*/true);
+constexpr KeyTest SAVE_KEY(SHORTCUT_KEY, /*shift=*/false, /*control=*/false, /*alt=*/true);
+constexpr KeyTest SCREENSHOT_KEY(SHORTCUT_KEY, /*shift=*/true);
 
 std::string proposedName(std::string_view ending) {
     const CalendarTime today = Clock::local(Clock::now());
@@ -125,17 +128,23 @@ void ContextMenuTarget::listenToKeys() {
     container->removeEventListener(DisplayObject::ADDED_TO_STAGE, {this, &ContextMenuTarget::listenToKeys});
     // Capturing hears a key before the focused object can keep it, but not one that is aimed at the stage itself.
     for (const bool capture : {true, false}) {
+        container->stage()->addEventListener(KeyboardEvent::KEY_UP, {this, &ContextMenuTarget::onKeyUp}, {capture});
         container->stage()->addEventListener(KeyboardEvent::KEY_DOWN, {this, &ContextMenuTarget::onKeyDown}, {capture});
     }
 }
 
 void ContextMenuTarget::onKeyDown(KeyboardEvent& event) {
-    if (event.phase() == EventPhase::Bubble) return;
+    // A press passes the stage on its way down and up again, and repeats for as long as the key is held.
+    if (event.keyCode != SHORTCUT_KEY || std::exchange(_keyHeld, true)) return;
     attempt([&] {
         if (COPY_KEY.accept(event)) copyLogToClipboard();
         if (SAVE_KEY.accept(event)) saveLog();
         if (SCREENSHOT_KEY.accept(event) && !isTyping(stage())) saveScreen();
     });
+}
+
+void ContextMenuTarget::onKeyUp(KeyboardEvent& event) {
+    if (event.keyCode == SHORTCUT_KEY) _keyHeld = false;
 }
 
 }  // namespace tw

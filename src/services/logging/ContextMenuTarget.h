@@ -12,7 +12,7 @@ class ContextMenuItem;
 class KeyboardEvent;
 
 /// Keeps the latest log lines and, while it is enabled, lets the user copy them, save them or save a screenshot:
-/// through the container's context menu, or with Ctrl+L, Alt+L and Shift+L.
+/// through the container's context menu, or with Ctrl+L, Alt+L and Shift+L, once for each press.
 class ContextMenuTarget : public AbstractTarget {
 public:
     static constexpr std::size_t MAX_LENGTH = 5000;
@@ -42,11 +42,13 @@ private:
     void addMenuItem(std::string caption, void (ContextMenuTarget::*action)());
     void listenToKeys();
     void onKeyDown(KeyboardEvent& event);
+    void onKeyUp(KeyboardEvent& event);
 
     Weak<Container> _container;
     std::deque<std::string> _log;
     std::vector<Ref<ContextMenuItem>> _menuItems;
     bool _enabled = false;
+    bool _keyHeld = false;
 };
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "services/performance/SimpleGraphic.h"
 
 #include <algorithm>
+
 #include "runtime/object/Numbers.h"
 
 namespace tw {
@@ -37,8 +38,8 @@ void SimpleGraphic::setHeight(double height) {
 void SimpleGraphic::dropOldest() {
     const double oldest = _points.front();
     _points.pop_front();
-    if (oldest == _min) _min = *std::min_element(_points.begin(), _points.end());
-    if (oldest == _max) _max = *std::max_element(_points.begin(), _points.end());
+    if (oldest == _min) _min = *std::ranges::min_element(_points);
+    if (oldest == _max) _max = *std::ranges::max_element(_points);
 }
 
 void SimpleGraphic::redraw() {

@@ -1,6 +1,7 @@
 #include "services/resolution/Resolution.h"
 
 #include <algorithm>
+
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/object/ClassBuilder.h"
@@ -119,7 +120,8 @@ Size Resolution::letterBox() const {
     const Size stage = stageSize();
     const double across = stage.width / _default.width;
     const double down = stage.height / _default.height;
-    return {across < down ? stage.width : _default.width * down, down < across ? stage.height : _default.height * across};
+    return {across < down ? stage.width : _default.width * down,
+            down < across ? stage.height : _default.height * across};
 }
 
 Size Resolution::settle(Size area) const {
@@ -164,9 +166,7 @@ void Resolution::resizeUpdate() {
     cancelScheduledStop();
     if (_dragTimer->running()) return;
     _beforeRun = before;
-    _resizeDelay = Frame::wait(UPDATE_FRAMES, [self = Weak<Resolution>(share(*this))] {
-        if (const auto service = self.lock()) service->onResizeStop();
-    });
+    _resizeDelay = Frame::wait(UPDATE_FRAMES, callbackTo(*this, &Resolution::onResizeStop));
 }
 
 void Resolution::onResize() {
@@ -209,7 +209,8 @@ void Resolution::cancelScheduledStop() {
 
 void Resolution::reportStop() {
     External::call(ExternalProtocol::WINDOW_SIZE, {width(), height()});
-    TWLog::info("from" + textOf(_beforeRun) + " to" + textOf(size()) + " scaleY[" + formatNumber(scaleY()) + "]", share(*this));
+    TWLog::info("from" + textOf(_beforeRun) + " to" + textOf(size()) + " scaleY[" + formatNumber(scaleY()) + "]",
+                share(*this));
 }
 
 }  // namespace tw

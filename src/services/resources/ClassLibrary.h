@@ -27,8 +27,6 @@ class TextFormat;
 /// for a name that is missing or of the wrong kind; before a library is installed, every lookup does.
 class ClassLibrary {
 public:
-    ClassLibrary() = delete;
-
     [[nodiscard]] static Ref<IResourceLibrary> library();
     static void setLibrary(Ref<IResourceLibrary> library);
     [[nodiscard]] static Ref<IResourceManager> resources();

@@ -84,6 +84,7 @@ void ExternalLoader::load(const Values& list) {
     _jobs.clear();
     _loaded = 0;
     _loading = false;
+    _totalSize = _loadedSize = 0;
     for (const Value& entry : list) {
         if (isRemoteId(entry)) _jobs.push_back(newJob(entry.toString(), _url));
     }
@@ -101,7 +102,6 @@ void ExternalLoader::onJobConnect() {
     if (++_loaded < total()) return;
     _loading = true;
     _loaded = 0;
-    _totalSize = 0;
     for (const auto& job : _jobs) {
         _totalSize += job->totalSize();
         job->load();

@@ -6,31 +6,27 @@
 #include "runtime/object/Error.h"
 #include "runtime/packages/Loader.h"
 #include "services/resources/ClassLibrary.h"
+#include "services/tools/ObjectUtils.h"
 #include "services/xml/EmbeddedText.h"
 
 namespace tw {
 namespace {
 
-Value instanceOf(const Value& source) {
-    const ClassRef type = source.asClass();
-    return type ? type->create() : source;
-}
-
 Ref<Bitmap> bitmapOf(const Value& source) {
-    const Value instance = instanceOf(source);
+    const Value instance = ObjectUtils::instanceOf(source);
     if (auto bitmap = instance.as<Bitmap>()) return bitmap;
     failConversion(instance, typeid(Bitmap));
 }
 
 Bytes bytesOf(const Value& source) {
-    const Value instance = instanceOf(source);
+    const Value instance = ObjectUtils::instanceOf(source);
     if (const auto movie = instance.as<MovieAsset>()) return movie->movieBytes();
     if (const auto block = instance.as<ByteBlock>()) return block->bytes();
     failConversion(instance, typeid(ByteBlock));
 }
 
-Value embeddedTextOf(const Class& type) {
-    if (const auto block = type.create().as<ByteBlock>()) return unescapeEmbeddedText(block->toString());
+Value textOrDataOf(const Class& type) {
+    if (auto text = embeddedTextOf(type)) return std::move(*text);
     return type.hasStatic("data") ? type.readStatic("data") : Value();
 }
 
@@ -70,7 +66,7 @@ void SimpleResource::load() {
 
 EmbeddedBitmapResource::EmbeddedBitmapResource(const Value& source) : SimpleResource(bitmapOf(source)) {}
 
-EmbeddedTextResource::EmbeddedTextResource(const ClassRef& type) : SimpleResource(embeddedTextOf(*type)) {}
+EmbeddedTextResource::EmbeddedTextResource(const ClassRef& type) : SimpleResource(textOrDataOf(*type)) {}
 
 void LoaderResource::construct() {
     IResource::construct();

@@ -1,6 +1,7 @@
 #include "services/resources/RasterClip.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/display/Clip.h"
 #include "runtime/object/Error.h"
@@ -9,6 +10,17 @@
 #include "services/resources/ClassLibrary.h"
 
 namespace tw {
+namespace {
+
+Ref<BitmapData> copyOf(const Ref<BitmapData>& picture) {
+    return picture ? picture->clone() : nullptr;
+}
+
+void dispose(const Ref<BitmapData>& picture) {
+    if (picture) picture->dispose();
+}
+
+}  // namespace
 
 void RasterClip::buildCacheFromLibrary(const std::string& id) {
     const auto clip = ClassLibrary::createObject(id).as<Clip>();
@@ -36,7 +48,7 @@ void RasterClip::buildCacheByClip(const std::string& id, Clip& clip) {
 Ref<RasterClip> RasterClip::clone() const {
     auto frames = _frames;
     if (frames) {
-        for (auto& frame : *frames) frame = frame->clone();
+        for (auto& frame : *frames) frame = copyOf(frame);
     }
     return make<RasterClip>(_id, std::move(frames), _labels);
 }
@@ -68,11 +80,10 @@ void RasterClip::gotoAndPlay(const Value& frame) {
 }
 
 void RasterClip::destructor() {
+    for (const auto& frame : std::exchange(_frames, std::nullopt).value_or(Frames())) dispose(frame);
+    _labels = nullptr;
     stop();
     releasePicture();
-    for (const auto& frame : _frames.value_or(Frames())) frame->dispose();
-    _frames.reset();
-    _labels = nullptr;
 }
 
 void RasterClip::advance() {
@@ -86,11 +97,11 @@ void RasterClip::showCurrentFrame() {
     releasePicture();
     const bool exists =
         _currentFrame >= 1 && _currentFrame <= totalFrames() && _currentFrame == std::floor(_currentFrame);
-    if (exists) setBitmapData((*_frames)[static_cast<std::size_t>(_currentFrame) - 1]->clone());
+    if (exists) setBitmapData(copyOf((*_frames)[static_cast<std::size_t>(_currentFrame) - 1]));
 }
 
 void RasterClip::releasePicture() {
-    if (bitmapData()) bitmapData()->dispose();
+    dispose(bitmapData());
     setBitmapData(nullptr);
 }
 

@@ -11,6 +11,7 @@ class Clip;
 /// A clip whose frames were drawn once and are played as pictures. It shows nothing until it is told to go to a frame.
 class RasterClip : public Bitmap, public IDestructor {
 public:
+    /// A null frame is blank.
     using Frames = std::vector<Ref<BitmapData>>;
     using Labels = std::map<std::string, int, std::less<>>;
 

@@ -6,18 +6,10 @@
 #include "runtime/object/Error.h"
 #include "runtime/object/Texts.h"
 #include "services/resources/IResourceManager.h"
+#include "services/tools/ObjectUtils.h"
 
 namespace tw {
 namespace {
-
-Values entriesOf(const Value& declaration) {
-    if (const Values* list = declaration.list()) return *list;
-    Values entries;
-    if (const NamedValues* map = declaration.map()) {
-        for (const auto& [name, entry] : *map) entries.push_back(entry);
-    }
-    return entries;
-}
 
 Ref<loading::IResource> embeddedPackage(const ClassRef& type) {
     if (type->base() != classFor<MovieAsset>() && type->base() != classFor<BinaryAsset>()) {
@@ -33,7 +25,7 @@ void append(ResourceProcessor::Resources& resources, const ResourceProcessor::Re
 }  // namespace
 
 void ResourceProcessor::add(const Value& declaration) {
-    for (const Value& entry : entriesOf(declaration)) addEntry(entry);
+    for (const Value& entry : ObjectUtils::valuesOf(declaration)) addEntry(entry);
 }
 
 void ResourceProcessor::addEntry(const Value& entry) {
@@ -44,7 +36,7 @@ void ResourceProcessor::addEntry(const Value& entry) {
         _resources.push_back(resource);
     } else if (const ClassRef type = entry.asClass()) {
         _resources.push_back(embeddedPackage(type));
-    } else if (!entriesOf(entry).empty()) {
+    } else if (!ObjectUtils::isEmpty(entry)) {
         add(entry);
     } else if (!entry.isNone()) {
         _resources.push_back(make<SimpleResource>(entry));

@@ -1,6 +1,7 @@
 #include "services/sounds/TWSound.h"
 
 #include <algorithm>
+
 #include "runtime/Runtime.h"
 #include "runtime/object/ClassRegistry.h"
 #include "runtime/object/Error.h"
@@ -24,15 +25,22 @@ public:
         return found == _latest.end() ? nullptr : found->second.channel;
     }
 
-    void record(std::string_view name, Ref<SoundChannel> channel) { _latest[std::string(name)] = {std::move(channel), {}}; }
+    void record(std::string_view name, Ref<SoundChannel> channel) {
+        _latest[std::string(name)] = {std::move(channel), {}};
+    }
     void forget(std::string_view name) { _latest.erase(std::string(name)); }
 
-    /// Sets what follows the name's latest playback, if it has one.
+    /// Sets what follows the name's latest playback, which is forgotten at its end.
     void chain(std::string_view name, CallbackManager callback) {
-        const auto found = _latest.find(name);
-        if (found == _latest.end()) return;
-        found->second.callback = std::move(callback);
-        found->second.channel->addEventListener(SoundChannel::SOUND_COMPLETE, {this, &Playbacks::onEnd});
+        Record& latest = _latest.at(std::string(name));
+        latest.callback = std::move(callback);
+        latest.channel->addEventListener(SoundChannel::SOUND_COMPLETE, {this, &Playbacks::onEnd});
+    }
+
+    void unchain(std::string_view name) {
+        if (const auto latest = channel(name)) {
+            latest->removeEventListener(SoundChannel::SOUND_COMPLETE, {this, &Playbacks::onEnd});
+        }
     }
 
 private:
@@ -42,8 +50,8 @@ private:
     };
 
     void onEnd(Event& event) {
-        const auto ended =
-            std::ranges::find_if(_latest, [&](const auto& entry) { return entry.second.channel.get() == event.target(); });
+        const auto ended = std::ranges::find_if(
+            _latest, [&](const auto& entry) { return entry.second.channel.get() == event.target(); });
         if (ended != _latest.end()) callNextFrame(_latest.extract(ended).mapped().callback);
     }
 
@@ -101,11 +109,11 @@ void TWSound::stop(std::string_view name) {
 }
 
 Ref<SoundChannel> TWSound::playAndReturn(std::string_view name, CallbackManager callback, int loops) {
+    playbacks().unchain(name);
     auto channel = play(name, loops);
     if (channel) {
         playbacks().chain(name, std::move(callback));
     } else {
-        playbacks().chain(name, {});
         callNextFrame(callback);
     }
     return channel;
@@ -115,7 +123,8 @@ void TWSound::playSequenceAndReturn(Names names, CallbackManager callback, int l
     if (names.empty()) throw Error("A sequence of sounds needs at least one name");
     const std::string first = std::move(names.front());
     names.erase(names.begin());
-    if (!names.empty()) callback = CallbackManager([names, callback, loops] { playSequenceAndReturn(names, callback, loops); });
+    if (!names.empty())
+        callback = CallbackManager([names, callback, loops] { playSequenceAndReturn(names, callback, loops); });
     playAndReturn(first, std::move(callback), loops);
 }
 

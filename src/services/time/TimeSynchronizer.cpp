@@ -28,9 +28,7 @@ TimeSynchronizer::TimeSynchronizer(INetwork& network) : _network(share(network))
 void TimeSynchronizer::construct() {
     Object::construct();
     _network.lock()->addEventListener(NetworkEvent::ASYNCH_DATA, {this, &TimeSynchronizer::onData});
-    _send = make<Delay>(SEND_INTERVAL, [self = Weak<TimeSynchronizer>(share(*this))] {
-        if (const auto synchronizer = self.lock()) synchronizer->send();
-    });
+    _send = make<Delay>(SEND_INTERVAL, callbackTo(*this, &TimeSynchronizer::send));
 }
 
 void TimeSynchronizer::start() {

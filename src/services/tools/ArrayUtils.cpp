@@ -6,6 +6,7 @@
 #include "runtime/object/Class.h"
 #include "runtime/object/Error.h"
 #include "runtime/object/Texts.h"
+#include "services/tools/StringUtils.h"
 
 namespace tw {
 namespace {
@@ -30,7 +31,7 @@ std::string_view delimiterAt(int index) {
 
 Value decode(std::string_view text, std::span<const int> levels, const ClassRef& type) {
     if (levels.empty()) {
-        if (text == "true" || text == "false") return text == "true";
+        if (const auto flag = StringUtils::parseBoolean(text)) return *flag;
         return type ? type->convert(text) : Value(text);
     }
     const auto pieces = split(text, delimiterAt(levels.front()));

@@ -52,7 +52,7 @@ private:
     }
 
     Value copyContainer(const Value& container) {
-        if (std::find(_open.begin(), _open.end(), container) != _open.end()) return {};
+        if (std::ranges::find(_open, container) != _open.end()) return {};
         _open.push_back(container);
         Value result = container.list() ? copyItems(*container.list()) : copyEntries(entriesOf(container));
         _open.pop_back();
@@ -83,10 +83,22 @@ bool looselyEqual(const Value& a, const Value& b) {
 
 }  // namespace
 
+Values ObjectUtils::valuesOf(const Value& value) {
+    if (const Values* list = value.list()) return *list;
+    Values values;
+    if (const NamedValues* map = value.map()) {
+        for (const auto& [name, entry] : *map) values.push_back(entry);
+    }
+    return values;
+}
+
+Value ObjectUtils::instanceOf(const Value& source) {
+    const ClassRef type = source.asClass();
+    return type ? type->create() : source;
+}
+
 bool ObjectUtils::isEmpty(const Value& value) {
-    if (const Values* list = value.list()) return list->empty();
-    if (const NamedValues* map = value.map()) return map->empty();
-    return true;
+    return valuesOf(value).empty();
 }
 
 Value ObjectUtils::copy(const Value& value) {

@@ -7,6 +7,10 @@ namespace tw {
 /// Tools for values that are reached by name.
 class ObjectUtils {
 public:
+    /// The items of a list or the values of a map; anything else has none.
+    [[nodiscard]] static Values valuesOf(const Value& value);
+    /// A new instance of a class; any other value as it is.
+    [[nodiscard]] static Value instanceOf(const Value& source);
     /// True unless the value is a list or a map that holds something.
     [[nodiscard]] static bool isEmpty(const Value& value);
 

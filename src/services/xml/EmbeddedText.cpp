@@ -1,5 +1,8 @@
 #include "services/xml/EmbeddedText.h"
 
+#include "runtime/object/Class.h"
+#include "runtime/object/EmbeddedFiles.h"
+
 namespace tw {
 namespace {
 
@@ -32,6 +35,11 @@ std::string dropBackslashes(const std::string& text) {
 std::string unescapeEmbeddedText(std::string text) {
     if (text.find(BACKSLASH) == std::string::npos) return text;
     return dropBackslashes(resolveWhiteSpace(text));
+}
+
+std::optional<std::string> embeddedTextOf(const Class& type) {
+    const auto block = type.create().as<ByteBlock>();
+    return block ? std::optional(unescapeEmbeddedText(block->toString())) : std::nullopt;
 }
 
 }  // namespace tw

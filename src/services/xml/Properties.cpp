@@ -4,6 +4,7 @@
 
 #include "runtime/object/Class.h"
 #include "runtime/object/Texts.h"
+#include "services/tools/ObjectUtils.h"
 #include "services/xml/EmbeddedText.h"
 
 namespace tw {
@@ -31,8 +32,7 @@ Properties::Properties(const Value& source, bool unescape) {
 
 void Properties::parse(const Value& source, bool unescape) {
     if (source.isNone()) return;
-    const ClassRef type = source.asClass();
-    const std::string text = (type ? type->create() : source).toString();
+    const std::string text = ObjectUtils::instanceOf(source).toString();
     for (const auto& line : split(joinContinuedLines(replaceAll(text, "\r\n", "\n")), "\n")) parseLine(line, unescape);
 }
 
@@ -40,7 +40,7 @@ void Properties::parseLine(std::string_view line, bool unescape) {
     const auto separator = line.find_first_of(":=");
     if (separator == std::string_view::npos) return;
     const std::string_view key = trim(line.substr(0, separator));
-    if (key.empty() || !std::all_of(key.begin(), key.end(), isKeyCharacter)) return;
+    if (key.empty() || !std::ranges::all_of(key, isKeyCharacter)) return;
 
     std::string value(line.substr(separator + 1));
     setProperty(key, unescape ? unescapeEmbeddedText(std::move(value)) : std::move(value));

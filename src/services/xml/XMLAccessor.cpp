@@ -11,7 +11,7 @@ namespace {
 
 bool isPosition(std::string_view segment) {
     if (segment.empty() || (segment.size() > 1 && segment.front() == '0')) return false;
-    return std::all_of(segment.begin(), segment.end(), isDigit);
+    return std::ranges::all_of(segment, isDigit);
 }
 
 XmlList withId(const XmlList& nodes, std::string_view id) {

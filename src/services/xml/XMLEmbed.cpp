@@ -1,17 +1,14 @@
 #include "services/xml/XMLEmbed.h"
 
+#include "runtime/object/Class.h"
 #include "runtime/object/Convert.h"
-#include "runtime/object/EmbeddedFiles.h"
 #include "services/xml/EmbeddedText.h"
 
 namespace tw {
 
 XMLEmbed::XMLEmbed(const ClassRef& type) {
-    if (const auto block = type->create().as<ByteBlock>()) {
-        _document = parseXml(unescapeEmbeddedText(block->toString()));
-    } else {
-        _document = fromValue<Xml>(type->readStatic("data"));
-    }
+    const auto text = embeddedTextOf(*type);
+    _document = text ? parseXml(*text) : fromValue<Xml>(type->readStatic("data"));
 }
 
 XmlList XMLEmbed::toXMLList() const {

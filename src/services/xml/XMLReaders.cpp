@@ -4,6 +4,7 @@
 
 #include "runtime/object/Numbers.h"
 #include "runtime/object/Texts.h"
+#include "services/tools/StringUtils.h"
 #include "services/xpath/NodeSteps.h"
 
 namespace tw {
@@ -29,7 +30,7 @@ Value readEach(const XmlList& nodes, const IXMLAttribute& reader) {
 }
 
 bool namesChildren(std::string_view level) {
-    return level.empty() || contains(level, ANY_NAME) || std::any_of(level.begin(), level.end(), isWordCharacter);
+    return level.empty() || contains(level, ANY_NAME) || std::ranges::any_of(level, isWordCharacter);
 }
 
 XMLReader wrapInLevel(XMLReader reader, std::string_view level) {
@@ -41,7 +42,7 @@ XMLReader wrapInLevel(XMLReader reader, std::string_view level) {
         characters.back().clear();
         return std::make_shared<XMLStringArray>(reader, join(characters, ""));
     }
-    std::reverse(characters.begin(), characters.end());
+    std::ranges::reverse(characters);
     for (const auto& delimiter : characters) reader = std::make_shared<XMLStringArray>(reader, delimiter);
     return reader;
 }
@@ -65,13 +66,13 @@ std::int32_t XMLInteger::parse(const std::string& text) const {
 
 template <>
 bool XMLBoolean::parse(const std::string& text) const {
-    return _default ? text != "false" : text == "true";
+    return StringUtils::parseBoolean(text).value_or(_default);
 }
 
 XMLPrimitive::XMLPrimitive(ValueKind kind, const Value& defaultValue) : _reader(readerFor(kind, defaultValue)) {}
 
 Value XMLEnumeration::getValue(const XmlList& nodes) const {
-    const bool allowed = std::find(_allowed.begin(), _allowed.end(), textOf(nodes)) != _allowed.end();
+    const bool allowed = std::ranges::find(_allowed, textOf(nodes)) != _allowed.end();
     return allowed ? _reader->getValue(nodes) : defaultValue();
 }
 

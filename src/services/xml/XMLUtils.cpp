@@ -2,6 +2,7 @@
 
 #include "runtime/object/Numbers.h"
 #include "runtime/xml/Xml.h"
+#include "services/tools/StringUtils.h"
 
 namespace tw {
 namespace {
@@ -27,7 +28,8 @@ void XMLUtils::applyAttributesToPropertiesObject(const Xml& element, const Value
 
 void XMLUtils::applyAttributesToPropertiesObjectSmart(const Xml& element, const Value& target) {
     applyAttributes(element, target, [](const std::string& text) {
-        return text == "true" || text == "false" ? Value(text == "true") : Value(text);
+        const auto flag = StringUtils::parseBoolean(text);
+        return flag ? Value(*flag) : Value(text);
     });
 }
 

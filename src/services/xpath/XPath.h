@@ -34,6 +34,9 @@ public:
     [[nodiscard]] static std::string str(const Xml& xml, std::string_view path, std::string_view fallback = {}) {
         return string(xml, path, fallback);
     }
+    [[nodiscard]] static std::optional<std::string> str(const Xml& xml, std::string_view path, std::nullopt_t) {
+        return string(xml, path, std::nullopt);
+    }
     [[nodiscard]] static double num(const Xml& xml, std::string_view path, double fallback = NOT_A_NUMBER) {
         return number(xml, path, fallback);
     }

@@ -46,7 +46,7 @@ void XPathAxisHandler::processName(std::size_t index) {
     switch (_subaxis) {
         case Subaxis::Parent: _list = getParents(_axis == Axis::Child ? _context.list : descendants()); break;
         case Subaxis::Self:
-            if (_axis != Axis::Child) fail("incorrect axis", index);
+            if (_axis != Axis::Child) incorrectAxis(index);
             _list = _context.list;
             break;
         case Subaxis::None:
@@ -75,7 +75,7 @@ const XmlList& XPathAxisHandler::descendants() {
 
 void XPathAxisHandler::readName(std::size_t index) {
     _name = _context.cut(_nameIndex, index);
-    if (_name.empty()) fail("zero length name", index);
+    if (_name.empty()) zeroLengthName(index);
 }
 
 void XPathAxisHandler::addElements() {

@@ -47,6 +47,8 @@ private:
     void addAttributes();
 
     [[noreturn]] void incorrectCharacter(std::size_t index) const;
+    [[noreturn]] void incorrectAxis(std::size_t index) const { fail("incorrect axis", index); }
+    [[noreturn]] void zeroLengthName(std::size_t index) const { fail("zero length name", index); }
     [[noreturn]] void fail(const std::string& fault, std::size_t index) const;
 
     Axis _axis = Axis::Child;

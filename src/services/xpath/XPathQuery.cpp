@@ -7,8 +7,7 @@ namespace {
 
 bool hasOwnText(const XmlNode& node) {
     if (!node.isElement()) return !node.text().empty();
-    return std::any_of(node.children().begin(), node.children().end(),
-                       [](const Xml& child) { return child->isText() && hasOwnText(*child); });
+    return std::ranges::any_of(node.children(), [](const Xml& child) { return child->isText() && hasOwnText(*child); });
 }
 
 void write(XmlNode& node, const Value& value, bool overwrite) {

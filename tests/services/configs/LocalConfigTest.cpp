@@ -37,5 +37,17 @@ TEST_F(LocalSettings, StartAnewWithANewVersionUnlessItCannotBeWritten) {
     EXPECT_EQ(config->toRecordsString(), "version=4\n");
 }
 
+TEST_F(LocalSettings, StayInsideTheirDirectoryAndKeepMarkupAndWhiteSpace) {
+    const std::string text = " <a>\t\"é\"\r\n& ";
+    auto config = make<LocalConfig>("../../game", "/etc");
+    config->setRecord(text, text);
+    config->save();
+    for (const auto& [path, bytes] : host.files().contents) {
+        EXPECT_THAT(path, testing::MatchesRegex(host.storagePath("settings") + "/[^/]+"));
+    }
+    restart();
+    EXPECT_EQ(make<LocalConfig>("../../game", "/etc")->getString(text), text);
+}
+
 }  // namespace
 }  // namespace tw

@@ -50,6 +50,7 @@ TEST(Placeholders, AreFilledInTurnOrByNumber) {
         const char* filled;
     } cases[] = {
         {"%c%d %S %D 5%", {1, 2, 3, 4}, false, "1 2 3 5%"},
+        {"5%é %s", {1}, false, "5%é 1"},
         {"%s %s", {"%d", 1}, false, "1 %s"},
         {"%2 / %1 %1", {"a", "b"}, true, "b / a %1"},
         {"%10 %1", {"a", 2, 3, 4, 5, 6, 7, 8, 9, "j"}, true, "j a"},

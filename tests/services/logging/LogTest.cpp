@@ -133,5 +133,22 @@ TEST_F(Logging, RecordsHostCallsAndTheirFailures) {
     EXPECT_THAT(lines, testing::EndsWith("=== [External return] " + std::string(49, '=') + "\ntrue\n"));
 }
 
+TEST_F(Logging, SavesOnceWhileAHeldKeyRepeats) {
+    start();
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        application->dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_DOWN, 'L', {.alt = true}));
+    }
+    EXPECT_EQ(host.device().savedFiles.size(), 1U);
+    application->dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_UP, 'L', {}));
+    host.keyboard().press('L', {.alt = true});
+    EXPECT_EQ(host.device().savedFiles.size(), 2U);
+}
+
+TEST_F(Logging, TellsNothingOfTheBuildingMachine) {
+    EXPECT_EQ(BuildInfo::user(), "");
+    EXPECT_EQ(BuildInfo::url(), "");
+    EXPECT_THAT(BuildInfo::log(), testing::MatchesRegex("[A-Za-z]* build with [A-Za-z]+ [0-9.]+\n"));
+}
+
 }  // namespace
 }  // namespace tw

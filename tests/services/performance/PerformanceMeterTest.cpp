@@ -29,6 +29,24 @@ TEST_F(Overlay, OpensByItsShortcutMeasuresEachSecondAndCanBeDragged) {
     EXPECT_EQ(overlay->x(), 100);
 }
 
+TEST_F(Overlay, SharesItsHeightBetweenTheGraphsAndCanDoWithoutTheShortcut) {
+    PerformanceMeter::setSize(300.7, 201.2);
+    PerformanceMeter::init(stage(), /*withoutKeyboard=*/true);
+    PerformanceMeter::show(stage());
+    host.keyboard().press('P', {.control = true, .alt = true});
+    const auto overlay = as<PerformanceMeter>(stage().getChildAt(0));
+    EXPECT_TRUE(overlay->visible());
+
+    const auto areaOf = [&](int index) {
+        const auto graph = overlay->getChildAt(index);
+        return Rect{graph->x(), graph->y(), graph->width(), graph->height()};
+    };
+    EXPECT_EQ(areaOf(0), (Rect{58, 2, 240, 97}));
+    EXPECT_EQ(areaOf(1), (Rect{58, 101, 240, 98}));
+    PerformanceMeter::disable(stage());
+    EXPECT_FALSE(overlay->visible());
+}
+
 TEST_F(Overlay, ForgetsTheExtremesThatLeaveAGraph) {
     const auto graph = make<SimpleGraphic>(0U);
     for (int value = 1; value <= 1001; ++value) graph->addData(value);

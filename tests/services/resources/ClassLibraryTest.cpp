@@ -201,5 +201,18 @@ TEST_F(RasterClips, AreBuiltOnceForEachIdAndOwnTheirFrames) {
     EXPECT_THAT(errorOf([] { (void)ClassLibrary::getRasterClip("nothing"); }), HasSubstr("nothing"));
 }
 
+TEST_F(RasterClips, ShowNothingForAMissingFrameAndTearDownOverSharedOnes) {
+    const RasterClip::Frames frames{make<BitmapData>(2, 1), nullptr};
+    const auto clip = make<RasterClip>("given", frames);
+    const auto copy = clip->clone();
+    copy->gotoAndStop(2);
+    EXPECT_FALSE(copy->bitmapData());
+
+    clip->play();
+    make<RasterClip>("other", frames)->destructor();
+    clip->destructor();
+    EXPECT_FALSE(clip->bitmapData());
+}
+
 }  // namespace
 }  // namespace tw

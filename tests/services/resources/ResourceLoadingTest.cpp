@@ -99,7 +99,8 @@ TEST_F(ResourceLoading, RefusesWhatIsNoPackage) {
     const auto errorFor = [&](const Value& entry) {
         return errorOf([&] { watched<Manager>(Values{entry})->loadResources(); });
     };
-    EXPECT_EQ(errorFor(Class::define("test::Derived", package(""), {})), "Resource type [class Derived] is not supported");
+    EXPECT_EQ(errorFor(Class::define("test::Derived", package(""), {})),
+              "Resource type [class Derived] is not supported");
     EXPECT_EQ(errorFor(make<Clip>()), "Can not process pak resource [object Clip]");
     EXPECT_EQ(completions, 0);
 }
@@ -135,6 +136,18 @@ TEST_F(ResourceLoading, ProbesAndLoadsRemotePackagesAndLogsOneThatIsMissing) {
     EXPECT_TRUE(manager->getResourceLibrary()->hasClassDefinition("Skin"));
     EXPECT_FALSE(manager->getResourceLibrary()->hasClassDefinition("Extra"));
     EXPECT_THAT(TWLog::getLog(), ContainsRegex("ERROR[^\n]*missing.pak"));
+}
+
+TEST_F(ResourceLoading, ForgetsTheSizesOfAnEarlierListOfRemotePackages) {
+    LoopbackServer server;
+    server.serve("/a.pak", std::string(packageOf("").view()));
+    const auto loader = watched<ExternalLoader>();
+    loader->setUrl(server.address());
+    loader->load({"load://a"});
+    runUntil(host, [&] { return completions == 1; });
+    EXPECT_GT(loader->loadedSize(), 0);
+    loader->load({});
+    EXPECT_EQ(loader->totalSize() + loader->loadedSize(), 0);
 }
 
 TEST_F(ResourceLoading, CountsABatchAndLocksItMeanwhile) {

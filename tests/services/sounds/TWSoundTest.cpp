@@ -61,5 +61,14 @@ TEST_F(NamedSounds, FollowEachOtherPastAMissingOneButNotPastAReplacedOne) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(NamedSounds, KeepTheirLastChannelButNotItsCallbackWhenAnotherPlaybackIsRefused) {
+    const auto channel = TWSound::playAndReturn("a", count);
+    TWSound::setEnableSounds(TWSound::Names{});
+    EXPECT_FALSE(TWSound::playAndReturn("a", {}));
+    host.advanceTime(2000);
+    EXPECT_EQ(TWSound::getChannel("a"), channel);
+    EXPECT_EQ(calls, 0);
+}
+
 }  // namespace
 }  // namespace tw

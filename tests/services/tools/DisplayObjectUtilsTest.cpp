@@ -1,4 +1,5 @@
 #include "runtime/display/Clip.h"
+#include "runtime/text/TextField.h"
 #include "services/logging/TWLog.h"
 #include "services/tools/DisplayObjectUtils.h"
 #include "support/ProgramTest.h"
@@ -7,6 +8,7 @@ namespace tw {
 namespace {
 
 using Duplicates = ProgramTest;
+using Flips = ProgramTest;
 
 TEST_F(Duplicates, HaveTheClassAndLookOfTheOriginalAndLogAGridThatDoesNotFit) {
     const auto parent = make<Container>();
@@ -30,6 +32,29 @@ TEST_F(Duplicates, HaveTheClassAndLookOfTheOriginalAndLogAGridThatDoesNotFit) {
     EXPECT_THAT(TWLog::getLog(),
                 testing::EndsWith("[class DisplayObjectUtils]: Can't add scale9Grid need add Class linkage\n"));
     EXPECT_FALSE(DisplayObjectUtils::copyChildren(make<Shape>(), clip));
+}
+
+TEST_F(Duplicates, TakeTheOtherPropertiesOfChildrenOnlyWhenAsked) {
+    const auto parent = make<Container>();
+    const auto field = make<TextField>();
+    field->setText("Am");
+    field->setX(7);
+    parent->addChild(field);
+    for (const bool copyProperties : {false, true}) {
+        const auto copy = DisplayObjectUtils::duplicateAndCopyChildren(parent, false, copyProperties);
+        EXPECT_EQ(as<TextField>(copy->getChildAt(0))->text(), copyProperties ? "Am" : "");
+        EXPECT_EQ(copy->getChildAt(0)->matrix(), field->matrix());
+    }
+}
+
+TEST_F(Flips, ReplaceTheScaleAlongTheirAxis) {
+    const auto shape = make<Shape>();
+    shape->graphics().beginFill(0);
+    shape->graphics().drawRect(0, 0, 100, 50);
+    shape->graphics().endFill();
+    shape->setMatrix({2, 0, 0, 3, 10, 20});
+    DisplayObjectUtils::flipVertical(*shape);
+    EXPECT_EQ(shape->matrix(), (Matrix{2, 0, 0, -1, 10, 170}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "services/tools/ArrayUtils.h"
 #include "services/tools/KeyTest.h"
 #include "services/tools/ObjectUtils.h"
+#include "services/tools/SornApplication.h"
 #include "services/tools/VersionFormat.h"
 #include "support/ProgramTest.h"
 #include "xml/Notation.h"
@@ -85,6 +86,12 @@ TEST_F(ToolsTest, TheSecondOfTwoJoinedMapsWins) {
     const Value second = Value::newMap({{"b", 3}});
     EXPECT_EQ(notation(ObjectUtils::concatObjects(Value::newMap({{"a", 1}, {"b", 2}}), second)), "{a:1 b:3}");
     EXPECT_EQ(notation(ObjectUtils::concatObjects(Value(), second)), "{b:3}");
+}
+
+TEST_F(ToolsTest, OnlyAnApplicationIsToldTheUsersLanguages) {
+    EXPECT_TRUE(SornApplication::isSorn());
+    host.device().traits.languages.clear();
+    EXPECT_FALSE(SornApplication::isSorn());
 }
 
 }  // namespace
