@@ -1,5 +1,6 @@
 #include "builder/BuilderClasses.h"
 
+#include "builder/ControlsConfigurator.h"
 #include "builder/ObjectBuilder.h"
 #include "runtime/object/ClassBuilder.h"
 #include "services/ServiceClasses.h"
@@ -9,6 +10,7 @@ namespace tw {
 void registerBuilderClasses(ClassRegistry& registry) {
     registerServiceClasses(registry);
     registerClass<ObjectBuilder>(registry, "com.tarnwick.builder::ObjectBuilder");
+    registerClass<ControlsConfiguratorObject>(registry, "com.tarnwick.configs::ControlsConfigurator");
 }
 
 }  // namespace tw

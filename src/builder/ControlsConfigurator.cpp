@@ -1,7 +1,7 @@
 #include "builder/ControlsConfigurator.h"
 
 #include "runtime/Runtime.h"
-#include "runtime/object/Class.h"
+#include "runtime/object/ClassBuilder.h"
 #include "runtime/object/Numbers.h"
 #include "runtime/xml/Xml.h"
 #include "services/xpath/XPath.h"
@@ -71,6 +71,29 @@ std::optional<Size> ControlsConfigurator::getSize(std::string_view name) const {
 std::optional<std::string> ControlsConfigurator::getConfig(std::string_view path) const {
     const Xml node = XPath::xml(_config, path);
     return node ? std::optional(node->text()) : std::nullopt;
+}
+
+void ControlsConfiguratorObject::describe(ClassBuilder<ControlsConfiguratorObject>& type) {
+    type.constructor<const Object&, std::string_view>({""});
+    type.staticMethod("initialize", &ControlsConfigurator::initialize);
+    type.staticMethod("isConfigContains", &ControlsConfigurator::isConfigContains);
+    type.method("getAttribute", &ControlsConfigurator::getAttribute);
+    type.method("getString", &ControlsConfigurator::getString, {""});
+    type.method("getBoolean", &ControlsConfigurator::getBoolean, {false});
+    type.method("getNumber", &ControlsConfigurator::getNumber, {0});
+    type.method("getSize", &ControlsConfigurator::getSize);
+    type.method("getConfig", &ControlsConfigurator::getConfig);
+    type.method("getClass", &ControlsConfigurator::getClass);
+}
+
+ControlsConfigurator Convert<ControlsConfigurator>::from(const Value& value) {
+    const auto object = value.as<ControlsConfiguratorObject>();
+    if (!object) failConversion(value, "ControlsConfigurator");
+    return static_cast<const ControlsConfigurator&>(*object);
+}
+
+Value Convert<ControlsConfigurator>::to(const ControlsConfigurator& config) {
+    return make<ControlsConfiguratorObject>(config);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "runtime/object/Value.h"
+#include "runtime/object/Convert.h"
 #include "services/tools/Size.h"
 
 namespace tw {
@@ -32,6 +32,20 @@ public:
 
 private:
     Xml _config;
+};
+
+/// A configurator as scripts see it.
+class ControlsConfiguratorObject : public Object, public ControlsConfigurator {
+public:
+    using ControlsConfigurator::ControlsConfigurator;
+    explicit ControlsConfiguratorObject(const ControlsConfigurator& config) : ControlsConfigurator(config) {}
+    static void describe(ClassBuilder<ControlsConfiguratorObject>& type);
+};
+
+template <>
+struct Convert<ControlsConfigurator> {
+    static ControlsConfigurator from(const Value& value);
+    static Value to(const ControlsConfigurator& config);
 };
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "controls/ControlClasses.h"
 #include "controls/kit/LabelButton.h"
 #include "fixtures/TestLibrary.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/object/ClassRegistry.h"
 #include "runtime/xml/Xml.h"
 #include "services/locale/TWLang.h"
@@ -74,6 +75,16 @@ ClassRef ControlTest::skinOf(const std::map<std::string, std::uint32_t>& parts) 
         return made;
     };
     return classOfMaker(maker, classFor<Container>());
+}
+
+ClassRef ControlTest::sheetOf(const std::vector<std::uint32_t>& colors) {
+    const auto maker = [colors] {
+        auto pixels = make<BitmapData>(4, 1 + 5 * static_cast<int>(colors.size()), true, 0xFFFF00FF);
+        for (unsigned row = 0; row < colors.size(); ++row)
+            pixels->fillRect({0, 1.0 + 5 * row, 4, 4}, 0xFF000000 | colors[row]);
+        return make<Bitmap>(pixels);
+    };
+    return classOfMaker(maker, classFor<Bitmap>());
 }
 
 std::uint32_t ControlTest::keyColor(std::string_view state) {

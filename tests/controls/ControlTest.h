@@ -21,6 +21,8 @@ protected:
     [[nodiscard]] static ClassRef tile(std::uint32_t color);
     /// A class of containers with a tile of each of these colours as a child of that name.
     [[nodiscard]] static ClassRef skinOf(const std::map<std::string, std::uint32_t>& parts);
+    /// A class of sheets with a row for each colour, which holds one picture of 4 by 4.
+    [[nodiscard]] static ClassRef sheetOf(const std::vector<std::uint32_t>& colors);
     /// The colour of a state of "Key".
     [[nodiscard]] static std::uint32_t keyColor(std::string_view state);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+
 #include "runtime/object/Error.h"
 #include "runtime/object/Texts.h"
 
@@ -96,7 +97,8 @@ private:
         const int height = std::min(last.row - first.row + 1, SIDE - _position / SIDE);
         const int width = std::min(last.column - first.column + 1, SIDE - _position % SIDE);
         for (int down = 0; down < height; ++down, _position += SIDE) {
-            for (int across = 0; across < width; ++across) put(_position + across, {first.row + down, first.column + across});
+            for (int across = 0; across < width; ++across)
+                put(_position + across, {first.row + down, first.column + across});
         }
     }
 

@@ -1,6 +1,7 @@
 #include "components/skins/BitmapSprites.h"
 
 #include <algorithm>
+
 #include "components/skins/BitmapShape.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/object/ClassBuilder.h"
@@ -72,14 +73,16 @@ Ref<DisplayObject> BitmapSprite::newPiece(const Ref<BitmapData>& picture, bool s
     return piece;
 }
 
-BitmapSprite2D::BitmapSprite2D(const PieceRows& grid, bool smoothing) : BitmapSprite(cellsOf(grid), SIDE, SIDE, smoothing) {}
+BitmapSprite2D::BitmapSprite2D(const PieceRows& grid, bool smoothing)
+    : BitmapSprite(cellsOf(grid), SIDE, SIDE, smoothing) {}
 
 void BitmapSprite2D::describe(ClassBuilder<BitmapSprite2D>& type) {
     type.extends<BitmapSprite>();
     type.constructor<PieceRows, bool>({false});
 }
 
-BitmapShapeSprite::BitmapShapeSprite(const PieceRows& grid, bool smoothing) : PixelGridSkin(cellsOf(grid), SIDE, SIDE, smoothing) {}
+BitmapShapeSprite::BitmapShapeSprite(const PieceRows& grid, bool smoothing)
+    : PixelGridSkin(cellsOf(grid), SIDE, SIDE, smoothing) {}
 
 void BitmapShapeSprite::describe(ClassBuilder<BitmapShapeSprite>& type) {
     type.extends<Scale9GridSkin>();

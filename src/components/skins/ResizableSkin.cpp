@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include "runtime/object/ClassBuilder.h"
 #include "runtime/object/Texts.h"
 #include "services/resolution/Resolution.h"
-#include "runtime/object/ClassBuilder.h"
 
 namespace tw {
 namespace {

@@ -1,6 +1,7 @@
 #include "components/skins/RowBitmapSplitter.h"
 
 #include <algorithm>
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/object/ClassBuilder.h"
@@ -35,7 +36,9 @@ private:
     };
 
     [[nodiscard]] bool isKey(int x, int y) const { return _sheet.getPixel32(x, y) == _key; }
-    [[nodiscard]] bool isSheet() const { return _width > 1 && _height > 1 && isKey(1, 0) && isKey(_width - 1, 0) && !isKey(0, 1); }
+    [[nodiscard]] bool isSheet() const {
+        return _width > 1 && _height > 1 && isKey(1, 0) && isKey(_width - 1, 0) && !isKey(0, 1);
+    }
 
     /// Gives the top of the next row.
     int readRow(int top, std::vector<Rect>& row) const {
@@ -95,6 +98,7 @@ void RowBitmapSplitter::describe(ClassBuilder<RowBitmapSplitter>& type) {
     type.constructor<Ref<BitmapData>>();
     type.property("source", &RowBitmapSplitter::source, &RowBitmapSplitter::setSource);
     type.property("data", &RowBitmapSplitter::data);
+    type.property("areas", &RowBitmapSplitter::areas);
     type.property("rows", &RowBitmapSplitter::rows);
     type.property("columns", &RowBitmapSplitter::columns);
     type.method("split", &RowBitmapSplitter::split);

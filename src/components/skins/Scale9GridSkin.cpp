@@ -1,6 +1,7 @@
 #include "components/skins/Scale9GridSkin.h"
 
 #include <algorithm>
+
 #include "runtime/object/ClassBuilder.h"
 
 namespace tw {
@@ -21,6 +22,16 @@ Ref<Shape> newClip() {
 
 }  // namespace
 
+template <>
+struct Convert<Scale9GridSkin::Cells> {
+    static Scale9GridSkin::Cells from(const Value& value) {
+        const auto pieces = fromValue<std::vector<Ref<DisplayObject>>>(value);
+        Scale9GridSkin::Cells cells;
+        std::copy_n(pieces.begin(), std::min(pieces.size(), cells.size()), cells.begin());
+        return cells;
+    }
+};
+
 void Scale9GridSkin::describe(ClassBuilder<Scale9GridSkin>& type) {
     type.extends<Container>();
     type.property("topLeft", &Scale9GridSkin::topLeft, &Scale9GridSkin::setTopLeft);
@@ -32,6 +43,7 @@ void Scale9GridSkin::describe(ClassBuilder<Scale9GridSkin>& type) {
     type.property("bottomLeft", &Scale9GridSkin::bottomLeft, &Scale9GridSkin::setBottomLeft);
     type.property("bottom", &Scale9GridSkin::bottom, &Scale9GridSkin::setBottom);
     type.property("bottomRight", &Scale9GridSkin::bottomRight, &Scale9GridSkin::setBottomRight);
+    type.method("create", &Scale9GridSkin::create);
 }
 
 void Scale9GridSkin::create(Cells pieces) {

@@ -1,6 +1,7 @@
 #include "components/skins/SkinProviders.h"
 
 #include <algorithm>
+
 #include "components/skins/BitmapSkinDescription.h"
 #include "components/skins/BitmapSprites.h"
 #include "components/skins/ResizableSkin.h"
@@ -14,10 +15,7 @@
 namespace tw {
 namespace {
 
-constexpr std::array STATES{
-    TWClasses::SKIN_STATE_UP,     TWClasses::SKIN_STATE_OVER,     TWClasses::SKIN_STATE_DOWN,     TWClasses::SKIN_STATE_DISABLED,
-    TWClasses::SKIN_STATE_SEL_UP, TWClasses::SKIN_STATE_SEL_OVER, TWClasses::SKIN_STATE_SEL_DOWN, TWClasses::SKIN_STATE_SEL_DISABLED,
-};
+constexpr auto STATES = TWClasses::BUTTON_STATES;
 
 /// Where a button sheet with that many rows has each of the states.
 struct ButtonSheet {
@@ -139,7 +137,7 @@ std::vector<std::string_view> ButtonSkinProvider::getNames() const {
 
 PieceRows ButtonSkinProvider::getRange(std::string_view name, const Ref<Object>& source) {
     const IBitmapSplitter& sheet = checkSource(source);
-    const auto state = static_cast<std::size_t>(std::ranges::find(STATES, name) - STATES.begin());
+    const auto state = static_cast<std::size_t>(std::find(STATES.begin(), STATES.end(), name) - STATES.begin());
     if (state == STATES.size()) throw Error("Incorrect button skin name " + std::string(name.empty() ? "null" : name));
     const ButtonSheet layout = buttonSheetOf(sheet.rows());
     return sheet.getRange(layout.firstRows[state], 0, layout.firstRows[state] + layout.rowsPerState);

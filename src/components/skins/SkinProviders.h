@@ -23,9 +23,11 @@ public:
     virtual ~ISkinProvider() = default;
 
     /// The name, "" for none, is a state, a path to a child or a key of the ranges, depending on the provider.
-    [[nodiscard]] virtual Ref<DisplayObject> getSkin(std::string_view name, const Ref<Object>& source, bool smoothing = false) const = 0;
+    [[nodiscard]] virtual Ref<DisplayObject> getSkin(std::string_view name, const Ref<Object>& source,
+                                                     bool smoothing = false) const = 0;
     /// The target with the skin of every name that the provider knows; none from a provider that makes no sets.
-    [[nodiscard]] virtual std::optional<SkinSet> getSkins(const Ref<Object>& source, bool smoothing = false, SkinSet target = {}) const = 0;
+    [[nodiscard]] virtual std::optional<SkinSet> getSkins(const Ref<Object>& source, bool smoothing = false,
+                                                          SkinSet target = {}) const = 0;
 };
 
 /// Gives the source itself, or its descendant at a path of names joined by "." or "/"; null when that is missing.
@@ -34,10 +36,12 @@ public:
     static void describe(ClassBuilder<VectSkinProvider>& type);
 
     Ref<DisplayObject> getSkin(std::string_view name, const Ref<Object>& source, bool smoothing = false) const override;
-    std::optional<SkinSet> getSkins(const Ref<Object>& source, bool smoothing = false, SkinSet target = {}) const override;
+    std::optional<SkinSet> getSkins(const Ref<Object>& source, bool smoothing = false,
+                                    SkinSet target = {}) const override;
 
     /// Walks down by the names of children, and stops early at what is no container.
-    [[nodiscard]] static Ref<DisplayObject> childAtPath(Ref<DisplayObject> object, const std::vector<std::string>& names);
+    [[nodiscard]] static Ref<DisplayObject> childAtPath(Ref<DisplayObject> object,
+                                                        const std::vector<std::string>& names);
 };
 
 /// Makes a stretching nine-slice of a whole sheet, or of the pieces that a `BitmapSkinDescription` chooses.
@@ -51,7 +55,8 @@ public:
     static void describe(ClassBuilder<BitmapSkinProvider>& type);
 
     Ref<DisplayObject> getSkin(std::string_view name, const Ref<Object>& source, bool smoothing = false) const override;
-    std::optional<SkinSet> getSkins(const Ref<Object>& source, bool smoothing = false, SkinSet target = {}) const override;
+    std::optional<SkinSet> getSkins(const Ref<Object>& source, bool smoothing = false,
+                                    SkinSet target = {}) const override;
 
 protected:
     /// The names of the provider's set.

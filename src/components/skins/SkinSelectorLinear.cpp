@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "runtime/object/ClassBuilder.h"
 
 namespace tw {

@@ -13,7 +13,8 @@ public:
     virtual ~ISkinSelector() = default;
 
     /// The index of the size to show. `compareType` is "w" for widths or "h" for heights.
-    [[nodiscard]] virtual int selectSkin(const std::vector<Size>& sizes, Size requested, std::string_view compareType = "w") const = 0;
+    [[nodiscard]] virtual int selectSkin(const std::vector<Size>& sizes, Size requested,
+                                         std::string_view compareType = "w") const = 0;
 };
 
 /// Takes the first of the sizes nearest to the requested one times a coefficient; 0 when there is nothing to compare.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace tw {
@@ -29,6 +30,11 @@ struct TWClasses {
     static constexpr std::string_view SKIN_STATE_SEL_DOWN = "selectedDown";
     static constexpr std::string_view SKIN_STATE_SEL_OVER = "selectedOver";
     static constexpr std::string_view SKIN_STATE_SEL_DISABLED = "selectedDisabled";
+    /// A button's states, in the order of the rows of its sheet.
+    static constexpr std::array BUTTON_STATES = {SKIN_STATE_UP.data(),       SKIN_STATE_OVER.data(),
+                                                 SKIN_STATE_DOWN.data(),     SKIN_STATE_DISABLED.data(),
+                                                 SKIN_STATE_SEL_UP.data(),   SKIN_STATE_SEL_OVER.data(),
+                                                 SKIN_STATE_SEL_DOWN.data(), SKIN_STATE_SEL_DISABLED.data()};
 
     /// The icon child of a button skin, and the pictures of message boxes.
     static constexpr std::string_view SKIN_ICON = "icon";

@@ -44,7 +44,8 @@ TWSkins& TWSkins::instance() {
     return programState<TWSkins>();
 }
 
-Ref<DisplayObject> TWSkins::getSkin(std::string_view name, bool smoothing, std::string_view subName, const Ref<ISkinProvider>& provider) {
+Ref<DisplayObject> TWSkins::getSkin(std::string_view name, bool smoothing, std::string_view subName,
+                                    const Ref<ISkinProvider>& provider) {
     const auto source = getSourceObject(name);
     if (!source) return nullptr;
     return (provider ? provider : defaultProvider(source))->getSkin(subName, source, smoothing);
@@ -55,7 +56,8 @@ Ref<DisplayObject> TWSkins::getNotNullObjectSkin(std::string_view name) {
     return skin ? skin : make<Container>();
 }
 
-std::optional<SkinSet> TWSkins::getSkins(std::string_view name, bool smoothing, const Ref<ISkinProvider>& provider, SkinSet target) {
+std::optional<SkinSet> TWSkins::getSkins(std::string_view name, bool smoothing, const Ref<ISkinProvider>& provider,
+                                         SkinSet target) {
     const auto source = getSourceObject(name);
     return (provider ? provider : defaultProvider(source))->getSkins(source, smoothing, std::move(target));
 }
@@ -68,7 +70,8 @@ Ref<EmptySkin> TWSkins::getColorSkin(double color, double alpha) const {
     return make<EmptySkin>(color, alpha);
 }
 
-Ref<Bitmap> TWSkins::getBitmapSkin(std::string_view name, bool smoothing, std::string_view subName, const Ref<ISkinProvider>& provider) {
+Ref<Bitmap> TWSkins::getBitmapSkin(std::string_view name, bool smoothing, std::string_view subName,
+                                   const Ref<ISkinProvider>& provider) {
     const auto skin = getSkin(name, smoothing, subName, provider);
     return skin ? parseAsBitmapSkin(*skin) : nullptr;
 }

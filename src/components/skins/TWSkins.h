@@ -21,18 +21,21 @@ public:
     [[nodiscard]] static TWSkins& instance();
 
     /// `subName` goes to the provider. Without a provider, a sheet becomes a nine-slice and anything else stays itself.
-    [[nodiscard]] Ref<DisplayObject> getSkin(std::string_view name, bool smoothing = false, std::string_view subName = {},
+    [[nodiscard]] Ref<DisplayObject> getSkin(std::string_view name, bool smoothing = false,
+                                             std::string_view subName = {},
                                              const Ref<ISkinProvider>& provider = nullptr);
     /// An empty container in place of null.
     [[nodiscard]] Ref<DisplayObject> getNotNullObjectSkin(std::string_view name);
     [[nodiscard]] std::optional<SkinSet> getSkins(std::string_view name, bool smoothing = false,
                                                   const Ref<ISkinProvider>& provider = nullptr, SkinSet target = {});
     /// A nine-slice that tiles.
-    [[nodiscard]] Ref<DisplayObject> getBitmapShapeSkin(std::string_view name, bool smoothing = false, std::string_view subName = {});
+    [[nodiscard]] Ref<DisplayObject> getBitmapShapeSkin(std::string_view name, bool smoothing = false,
+                                                        std::string_view subName = {});
     [[nodiscard]] Ref<EmptySkin> getColorSkin(double color = 0, double alpha = 1) const;
 
     /// The skin turned into pixels.
-    [[nodiscard]] Ref<Bitmap> getBitmapSkin(std::string_view name, bool smoothing = false, std::string_view subName = {},
+    [[nodiscard]] Ref<Bitmap> getBitmapSkin(std::string_view name, bool smoothing = false,
+                                            std::string_view subName = {},
                                             const Ref<ISkinProvider>& provider = nullptr);
     /// Throws for an object without width or height.
     [[nodiscard]] Ref<Bitmap> parseAsBitmapSkin(const DisplayObject& object) const;

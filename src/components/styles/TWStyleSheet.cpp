@@ -114,6 +114,8 @@ void TWStyleSheet::updateTextField(TextField& field, std::string_view address, b
         makeDefault(*format->format(), field);
         TextSelection::keep(field, format->format()->color);
     } else if (format->resizable()) {
+        // The format may have been scaled, or made resizable, on its own since the last rescale.
+        if (!sheet) format->updateStyleSheet(*_activeSheet);
         field.setStyleSheet(sheet ? sheet : _activeSheet);
     } else {
         field.setStyleSheet(_staticSheet);

@@ -48,6 +48,7 @@ void Button::describe(ClassBuilder<Button>& type) {
     type.field("_sound", &Button::_sound);
     type.property("soundEnabled", &Button::soundEnabled, &Button::setSoundEnabled);
     type.method("setAllSkins", &Button::setAllSkins);
+    type.method("setSkin", &Button::setSkin);
     type.method("setTextFields", &Button::setTextFields);
     type.method("setTextConfig", &Button::setTextConfig);
     type.method("saveEnabled", &Button::saveEnabled);

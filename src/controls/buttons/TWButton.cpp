@@ -25,6 +25,7 @@ constexpr double DEVICE_FONT_ROOM = 2;
 
 void TWButton::describe(ClassBuilder<TWButton>& type) {
     type.extends<Button>();
+    type.property("xmlConfig", &TWButton::xmlConfig, &TWButton::setXmlConfig);
     type.property("customSkin", &TWButton::customSkin, &TWButton::setCustomSkin);
     type.property("currentSkin", &TWButton::currentSkin);
     type.property("currentFormat", &TWButton::currentFormat);
@@ -34,6 +35,7 @@ void TWButton::describe(ClassBuilder<TWButton>& type) {
     type.property("maxWidth", &TWButton::maxWidth, &TWButton::setMaxWidth);
     type.property("show", &TWButton::show, &TWButton::setShow);
     type.property("buttonSound", &TWButton::buttonSound, &TWButton::setButtonSound);
+    type.property("labelField", &TWButton::labelField);
     type.method("setSkins", &TWButton::setSkins, {""});
     type.method("setIconsSkins", &TWButton::setIconsSkins, {false, 2, "h", true});
 }
@@ -109,7 +111,8 @@ void TWButton::setAllSkins(const std::string& name) {
     for (const std::string text :
          {"text", "overText", "downText", "selectedText", "overSelectedText", "downSelectedText", "disabledText"}) {
         const std::string asset = name + "_" + text;
-        setStyle(text + "Format", findClass(asset) ? ClassLibrary::getTextFormat(asset) : nullptr);
+        setStyle(text + "Format",
+                 ClassLibrary::hasClassDefinition(asset) ? ClassLibrary::getTextFormat(asset) : nullptr);
     }
 }
 
@@ -228,9 +231,10 @@ void TWButton::drawLayout() {
 
 void TWButton::drawLayoutIcon() {
     if (!icon() || !_label.empty()) return;
-    if (const auto stepped = as<ResizableSkin>(icon())) stepped->setSize(width(), _height);
-    icon()->setX((width() - icon()->width()) / 2);
-    icon()->setY((_height - icon()->height()) / 2);
+    const auto stepped = as<ResizableSkin>(icon());
+    if (stepped) stepped->setSize(width(), _height);
+    icon()->setX(stepped ? 0 : (width() - icon()->width()) / 2);
+    icon()->setY(stepped ? 0 : (_height - icon()->height()) / 2);
 }
 
 void TWButton::drawLayoutTextField() {

@@ -32,10 +32,15 @@ Ref<TextFormat> plainFormat(std::uint32_t color) {
 
 void Control::describe(ClassBuilder<Control>& type) {
     type.extends<Container>();
+    type.staticMethod("getStyleDefinition", &Control::getStyleDefinition);
+    type.staticMethod("getDisplayObjectInstance", &Control::getDisplayObjectInstance);
     type.property("enabled", &Control::enabled, &Control::setEnabled);
     type.property("resolution", &Control::resolution);
+    type.property("styleSheet", &Control::styleSheet);
     type.method("setStyle", &Control::setStyle);
     type.method("getStyle", &Control::getStyle);
+    type.method("getStyleValue", &Control::getStyleValue);
+    type.method("setDefaultStyles", &Control::setDefaultStyles);
     type.method("setSize", &Control::setSize);
     type.method("move", &Control::move);
     type.method("drawNow", &Control::drawNow);

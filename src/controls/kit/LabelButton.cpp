@@ -28,6 +28,7 @@ constexpr std::size_t FIRST_SELECTED_STATE = 4;
 
 void LabelButton::describe(ClassBuilder<LabelButton>& type) {
     type.extends<Control>();
+    type.staticMethod("getStyleDefinition", &LabelButton::getStyleDefinition);
     type.property("label", &LabelButton::label, &LabelButton::setLabel);
     type.property("selected", &LabelButton::selected, &LabelButton::setSelected);
     type.property("toggle", &LabelButton::toggle, &LabelButton::setToggle);
@@ -36,6 +37,9 @@ void LabelButton::describe(ClassBuilder<LabelButton>& type) {
     type.property("mouseStateLocked", &LabelButton::mouseStateLocked, &LabelButton::setMouseStateLocked);
     type.property("cacheSkins", &LabelButton::cacheSkins, &LabelButton::setCacheSkins);
     type.property("textField", &LabelButton::textField);
+    type.property("background", &LabelButton::background);
+    type.property("icon", &LabelButton::icon);
+    type.property("stateName", &LabelButton::stateName);
 }
 
 NamedValues LabelButton::getStyleDefinition() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "components/skins/TWClasses.h"
 #include "controls/kit/Control.h"
 #include "controls/kit/SkinSlot.h"
 #include "runtime/display/InputEvents.h"
@@ -23,8 +24,7 @@ class LabelButton : public Control {
 public:
     /// Sent on a press and, with `autoRepeat`, again and again while the press is held on the button.
     static constexpr std::string_view BUTTON_DOWN = "button_down";
-    static constexpr std::array<const char*, 8> STATES = {
-        "up", "over", "down", "disabled", "selectedUp", "selectedOver", "selectedDown", "selectedDisabled"};
+    static constexpr auto STATES = TWClasses::BUTTON_STATES;
 
     static void describe(ClassBuilder<LabelButton>& type);
     [[nodiscard]] static NamedValues getStyleDefinition();

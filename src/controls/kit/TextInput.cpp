@@ -8,11 +8,13 @@ namespace tw {
 
 void TextInput::describe(ClassBuilder<TextInput>& type) {
     type.extends<Control>();
+    type.staticMethod("getStyleDefinition", &TextInput::getStyleDefinition);
     type.property("text", &TextInput::text, &TextInput::setText);
     type.property("restrict", &TextInput::restrict, &TextInput::setRestrict);
     type.property("maxChars", &TextInput::maxChars, &TextInput::setMaxChars);
     type.property("editable", &TextInput::editable, &TextInput::setEditable);
     type.property("textField", &TextInput::textField);
+    type.property("background", &TextInput::background);
 }
 
 NamedValues TextInput::getStyleDefinition() {

@@ -15,6 +15,7 @@ void TWInput::describe(ClassBuilder<TWInput>& type) {
     type.property("customSkin", &TWInput::customSkin, &TWInput::setCustomSkin);
     type.property("textFormatName", &TWInput::textFormatName, &TWInput::setTextFormatName);
     type.property("defaultLabel", &TWInput::defaultLabel, &TWInput::setDefaultLabel);
+    type.property("labelField", &TWInput::labelField);
     type.method("setSkins", &TWInput::setSkins, {""});
 }
 

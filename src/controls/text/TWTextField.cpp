@@ -24,8 +24,10 @@ void TWTextField::describe(ClassBuilder<TWTextField>& type) {
     type.extends<TextField>();
     type.property("label", &TWTextField::label, &TWTextField::setLabel);
     type.property("realLabel", &TWTextField::realLabel);
+    type.property("shownText", &TWTextField::shownText);
     type.property("defaultLabel", &TWTextField::defaultLabel, &TWTextField::setDefaultLabel);
     type.property("uppercase", &TWTextField::uppercase, &TWTextField::setUppercase);
+    type.property("useTranslation", &TWTextField::useTranslation, &TWTextField::setUseTranslation);
     type.property("format", &TWTextField::format, &TWTextField::setFormat);
     type.property("useStyleSheet", &TWTextField::useStyleSheet, &TWTextField::setUseStyleSheet);
     type.property("cutOffText", &TWTextField::cutOffText);
@@ -37,6 +39,7 @@ void TWTextField::describe(ClassBuilder<TWTextField>& type) {
     type.property("toolTipText", &TWTextField::toolTipText);
     type.method("clear", &TWTextField::clear);
     type.method("setScale", &TWTextField::setScale, {true});
+    type.method("invalidate", &TWTextField::invalidate);
     type.method("removeEvents", &TWTextField::removeEvents);
     type.method("destructor", &TWTextField::destructor);
 }
@@ -130,7 +133,7 @@ void TWTextField::setWidth(double width) {
     if (_useCutOff && (after < before || (after > before && _cutOffText))) invalidate();
 }
 
-// The cut is looked for at half the height.
+// Of several lines, the height decides which one is cut.
 void TWTextField::setHeight(double height) {
     const double before = TextField::height();
     TextField::setHeight(height);
@@ -140,6 +143,8 @@ void TWTextField::setHeight(double height) {
 void TWTextField::setType(TextFieldType type) {
     if (type == TextField::type()) return;
     TextField::setType(type);
+    // Through a CSS sheet, what the user types would be read as markup at the next redraw.
+    if (type == TextFieldType::Input && styleSheet()) applyFormat();
     invalidate();
 }
 
@@ -206,8 +211,10 @@ void TWTextField::showCutText() {
 std::string TWTextField::getCutoffText(const std::string& text) const {
     if (text.empty()) return text;
     const Rect box = contentBounds();
+    // Text starts at the top, so the middle of a tall field lies below it.
+    const double middle = std::min(box.height, textHeight() + 2 * GUTTER) / 2;
     int atEdge = 0;
-    for (int x = toInt32(box.width); x > 0 && atEdge <= 0; --x) atEdge = getCharIndexAtPoint(x, box.height / 2);
+    for (int x = toInt32(box.width); x > 0 && atEdge <= 0; --x) atEdge = getCharIndexAtPoint(x, middle);
     return std::string(firstCharacters(text, std::max(atEdge - CHARACTERS_UNDER_ELLIPSIS, 0))) + "...";
 }
 

@@ -6,9 +6,11 @@
 #include "fixtures/TestLibrary.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/object/ClassRegistry.h"
+#include "runtime/sound/Sound.h"
 #include "runtime/time/Loop.h"
 #include "runtime/xml/Xml.h"
 #include "services/locale/Lang.h"
+#include "services/resolution/Resolution.h"
 #include "treelayout/TreeLayout.h"
 
 namespace tw {
@@ -55,12 +57,7 @@ TEST_F(SkinnedButton, AnUnknownSkinShowsNoLabelAndAMissingStateKeepsTheWidth) {
 }
 
 TEST_F(SkinnedButton, ACutSheetGivesEachStateItsRow) {
-    const auto sheet = [] {
-        auto pixels = make<BitmapData>(4, 16, true, 0xFFFF00FF);
-        for (std::uint32_t row = 0; row < 3; ++row) pixels->fillRect({0, 1.0 + 5 * row, 4, 4}, 0xFF000010 + row);
-        return make<Bitmap>(pixels);
-    };
-    installSkins({{"Sheet", classOfMaker(sheet, classFor<Bitmap>())}});
+    installSkins({{"Sheet", sheetOf({0x10, 0x11, 0x12})}});
     ASSERT_EQ(TWSkins::instance().getBitmaps("Sheet").size(), 3u);
     placed<TWButton>({{"customSkin", "Sheet"}});
     EXPECT_EQ(backgroundColor(), 0x10u);
@@ -165,6 +162,54 @@ TEST_F(SkinnedButton, WritingWhatIsThereAlreadyDrawsNothing) {
     button->setSize(120, 40);
     host.settle();
     EXPECT_EQ(host.screen().drawnFrames(), frames);
+}
+
+TEST_F(SkinnedButton, AnIconOfSeveralSizesIsCentredInStepsAndElseScaledFromTheCorner) {
+    const auto strip = [] {
+        auto pixels = make<BitmapData>(13, 10, true, 0xFFFF00FF);
+        pixels->fillRect({0, 1, 13, 9}, 0xFF00FFFF);
+        pixels->fillRect({0, 2, 8, 8}, 0xFF000008);
+        pixels->fillRect({9, 2, 4, 4}, 0xFF000004);
+        return make<Bitmap>(pixels);
+    };
+    installSkins({{"Icons", classOfMaker(strip, classFor<Bitmap>())}});
+    const auto button = placed<TWButton>({{"customSkin", "Key"}});
+    button->setIconsSkins("Icons", false, 1);
+    host.settle();
+    EXPECT_EQ(button->icon()->getBounds(*button), (Rect{58, 18, 4, 4}));
+    EXPECT_EQ(host.screen().pixel(70, 30), 0x04u);
+    button->setIconsSkins("Icons", false, 0, "h", /*steps=*/false);
+    host.settle();
+    EXPECT_EQ(button->icon()->getBounds(*button), (Rect{0, 0, 8, 8}));
+}
+
+TEST_F(SkinnedButton, SkinsByClassNamesHaveNoFallbackBetweenStates) {
+    installSkins({{"Go_upSkin", tile(0x111111)}, {"Go_downSkin", tile(0x222222)}});
+    const auto button = placed<TWButton>({{"customSkin", "Key"}, {"allSkinsName", "Go"}});
+    EXPECT_EQ(backgroundColor(), 0x111111u);
+    EXPECT_TRUE(button->getStyle("overSkin").isNone());
+    host.mouse().press(INSIDE);
+    EXPECT_EQ(backgroundColor(), 0x222222u);
+}
+
+TEST_F(SkinnedButton, DefaultsGiveAPressSoundAndAnOffsetThatFollowsTheScreen) {
+    installSkins({{"Click", classOfMaker([] { return make<Sound>(Bytes()); }, classFor<Sound>())}});
+    const auto plain = placed<TWButton>({{"customSkin", "Key"}, {"label", "Am"}});
+    ControlsConfigurator::initialize(
+        parseXml("<controls><control class='com.tarnwick.ui.controls.buttons::TWButton' buttonSound='Click' "
+                 "scalable='true' textFieldOffset='0,3'/></controls>"));
+    const auto button = placed<TWButton>({{"customSkin", "Key"}, {"label", "Am"}});
+    host.mouse().tap(*button);
+    EXPECT_EQ(host.speaker().take().size(), 1u);
+
+    button->resolution()->setEnabled(true);
+    button->resolution()->setConstrain(false);
+    host.screen().resize(1600, 1200);
+    host.advanceTime(200);
+    EXPECT_EQ(button->textField().y(), plain->textField().y() + 6);
+
+    plain->writeMember("xmlConfig", button->readMember("xmlConfig"));
+    EXPECT_EQ(plain->buttonSound(), "Click");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ControlTest.h"
+#include "components/skins/TWSkins.h"
 #include "controls/text/TWInput.h"
 #include "controls/text/TWTextField.h"
 
@@ -71,6 +72,17 @@ TEST_F(SkinnedInput, OnlyAWholeClassNameIsASkinAndNoFormatKeepsTheStyle) {
     host.settle();
     EXPECT_EQ(backgroundColor(), keyColor("up"));
     EXPECT_EQ(input->textFormatName(), "FieldText");
+}
+
+TEST_F(SkinnedInput, ACutSheetIsItsSkinWhetherEnabledOrNot) {
+    installSkins({{"Sheet", sheetOf({0x10, 0x11, 0x12})}});
+    ASSERT_EQ(TWSkins::instance().getBitmaps("Sheet").size(), 3u);
+    const auto input = placed<TWInput>({{"customSkin", "Sheet"}});
+    for (const bool enabled : {true, false, true}) {
+        input->setEnabled(enabled);
+        EXPECT_EQ(host.screen().pixel(129, 30), 0x11u);
+        EXPECT_EQ(host.screen().pixel(129, 49), 0x12u);
+    }
 }
 
 }  // namespace

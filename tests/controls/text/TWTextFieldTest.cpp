@@ -69,5 +69,51 @@ TEST_F(StyledField, FollowsRescalesWhileItsFormatIsResizableAndUntilTornDown) {
     EXPECT_EQ(resizable->getTextFormat()->size, 30);
 }
 
+TEST_F(StyledField, IsCutAtItsRightEdgeHoweverTallItIs) {
+    const NamedValues settings{{"format", "Note"}, {"label", "My very own long fingering"}};
+    const std::string cut = placed<TWTextField>(settings, 120, 28)->shownText();
+    EXPECT_THAT(cut, testing::StartsWith("My very"));
+    EXPECT_EQ(placed<TWTextField>(settings, 120, 200)->shownText(), cut);
+}
+
+TEST_F(StyledField, AScaleOfItsOwnReachesTheOtherFieldsOfItsFormat) {
+    for (const auto& [format, size] : {std::pair{"Note", 20}, {"KeyText.up", 30}}) {
+        const NamedValues settings{{"format", format}, {"label", "A"}};
+        placed<TWTextField>(settings)->setScale(1.5);
+        EXPECT_EQ(placed<TWTextField>(settings)->getTextFormat()->size, size) << format;
+    }
+}
+
+TEST_F(StyledField, OnceEditableDoesNotReadWhatIsTypedAsMarkup) {
+    const auto field = placed<TWTextField>({{"format", "Note"}}, 300);
+    field->setType(TextFieldType::Input);
+    host.mouse().tap(*field);
+    host.keyboard().type("<b>A");
+    field->setWidth(200);
+    EXPECT_EQ(field->shownText(), "<b>A");
+    EXPECT_EQ(field->getTextFormat()->size, 20);
+}
+
+TEST_F(StyledField, CallsItsHintHooksWhileItIsCutOrHasATooltip) {
+    struct Hinted : TWTextField {
+        void onOver(Event&) override { calls += "over "; }
+        void onOut(Event&) override { calls += "out"; }
+        std::string calls;
+    };
+    const auto field = placed<Hinted>({{"format", "Note"}, {"label", "A"}});
+    const auto hover = [&] {
+        host.mouse().move({20, 20});
+        host.mouse().move(OUTSIDE);
+        return std::exchange(field->calls, {});
+    };
+    EXPECT_EQ(hover(), "");
+    field->setLabel("My very own long fingering");
+    EXPECT_EQ(hover(), "over out");
+    field->setUseTextHint(false);
+    EXPECT_EQ(hover(), "");
+    field->setTooltip("tip");
+    EXPECT_EQ(hover(), "over out");
+}
+
 }  // namespace
 }  // namespace tw
