@@ -38,7 +38,7 @@ Xml Fingering::getData(int tune, const Row& uses, const Row& notes, const Grid& 
 
 Ref<Fingering> Fingering::editableCopy() const {
     auto copy = make<Fingering>(_data ? _data->copy() : nullptr, _index);
-    Lists& whole = copy->_lists.emplace();
+    Lists& whole = copy->_lists.emplace(Lists{});
     for (int position = 0; position < STRINGS; ++position) {
         const auto column = static_cast<std::size_t>(position);
         whole.uses[column] = static_cast<int>(useAt(position));
@@ -75,7 +75,7 @@ void Fingering::setData(int tune, const Row& uses, const Row& notes, const Grid&
 
 Fingering::Lists& Fingering::lists() const {
     if (_lists) return *_lists;
-    if (!_listSource) return _lists.emplace();
+    if (!_listSource) return _lists.emplace(Lists{});
     return _lists.emplace(Lists{.uses = fromValue<Row>(XPath::array(_listSource, "Uses", {BARS})),
                                 .notes = fromValue<Row>(XPath::array(_listSource, "Notes", {BARS})),
                                 .fingers = fromValue<Grid>(XPath::array(_listSource, "Fingers", {BARS, COMMAS}))});
