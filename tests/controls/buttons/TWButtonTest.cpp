@@ -185,7 +185,8 @@ TEST_F(SkinnedButton, AnIconOfSeveralSizesIsCentredInStepsAndElseScaledFromTheCo
 
 TEST_F(SkinnedButton, SkinsByClassNamesHaveNoFallbackBetweenStates) {
     installSkins({{"Go_upSkin", tile(0x111111)}, {"Go_downSkin", tile(0x222222)}});
-    const auto button = placed<TWButton>({{"customSkin", "Key"}, {"allSkinsName", "Go"}});
+    const auto button = placed<TWButton>({{"customSkin", "Key"}});
+    button->setAllSkinsName("Go");
     EXPECT_EQ(backgroundColor(), 0x111111u);
     EXPECT_TRUE(button->getStyle("overSkin").isNone());
     host.mouse().press(INSIDE);
