@@ -58,6 +58,14 @@ double processorSeconds(const ChildProcess& program) {
     return total;
 }
 
+/// Until it has caught up with its input and the last string has died away.
+void awaitRest(const ChildProcess& program) {
+    for (double before = -1; processorSeconds(program) - before > 0.1;) {
+        before = processorSeconds(program);
+        std::this_thread::sleep_for(5s);
+    }
+}
+
 double idlePercent(const char* path) {
     const VirtualDesktop desktop(1280, 720);
     const auto program = launch(desktop, path);
@@ -90,7 +98,7 @@ void idle(benchmark::State& state) {
     }
 }
 
-/// At rest after start-up, then after each 5,000 clicks through every tone, the dialogs and the editor.
+/// At rest after start-up, then after one, 28 and 56 rounds of 180 clicks through every tone, the dialogs and the editor.
 void residentMemory(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const VirtualDesktop desktop(1280, 720);
@@ -116,16 +124,11 @@ void residentMemory(benchmark::State& state) {
             for (const auto* role : {"save", "remove", tone % 2 == 0 ? "bemol" : "major"}) click(twin.button(role));
         }
 
-        for (const auto* counter : {"after_5000_MiB", "after_10000_MiB"}) {
-            for (std::size_t clicks = 0; clicks < 5000; clicks += round.size()) {
-                for (const auto& [x, y] : round) desktop.click(x, y);
-            }
-            while (true) {
-                const double busy = processorSeconds(*program);
-                std::this_thread::sleep_for(500ms);
-                if (processorSeconds(*program) - busy < 0.05) break;
-            }
-            state.counters[counter] = residentMebibytes(*program);
+        std::size_t clicks = 0;
+        for (const std::size_t total : {round.size(), 28 * round.size(), 56 * round.size()}) {
+            for (; clicks < total; clicks += round.size()) desktop.click(round);
+            awaitRest(*program);
+            state.counters["after_" + std::to_string(clicks) + "_MiB"] = residentMebibytes(*program);
         }
         if (program->exitCode() || !program->errors().empty()) state.SkipWithError(program->errors().c_str());
     }

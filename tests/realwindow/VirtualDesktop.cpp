@@ -82,6 +82,14 @@ void VirtualDesktop::click(int x, int y, Button button) const {
     xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "--delay", "0", word(button)});
 }
 
+void VirtualDesktop::click(const std::vector<std::pair<int, int>>& places) const {
+    Words steps;
+    for (const auto& [x, y] : places) {
+        steps.insert(steps.end(), {"mousemove", std::to_string(x), std::to_string(y), "click", "--delay", "0", word(Button::Primary)});
+    }
+    xdotool(steps);
+}
+
 void VirtualDesktop::type(const std::string& text) const {
     xdotool({"type", "--", text});
 }

@@ -34,6 +34,8 @@ public:
     void press(Button button = Button::Primary) const;
     void release(Button button = Button::Primary) const;
     void click(int x, int y, Button button = Button::Primary) const;
+    /// One place after another, as fast as they can be sent.
+    void click(const std::vector<std::pair<int, int>>& places) const;
     void type(const std::string& text) const;
     /// Presses and releases keys by their X names: "Return", "ctrl+l".
     void pressKeys(const std::string& keys) const;

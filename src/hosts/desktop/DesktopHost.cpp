@@ -1,6 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,13 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr double LONGEST_SLEEP = 24 * 60 * 60 * 1000;
 /// The calendar's range on either side of the epoch, in milliseconds.
 constexpr double FARTHEST_INSTANT = 8.64e15;
+
+/// A chord document is thousands of small blocks, which the allocator would keep for itself once they are freed.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -50,6 +58,7 @@ int DesktopHost::run() {
 void DesktopHost::sleep() const {
     const auto next = loop().nextWork();
     if (!next) {
+        returnFreeMemory();
         SDL_WaitEvent(nullptr);
     } else if (const double wait = *next - runTime(); wait > 0) {
         SDL_WaitEventTimeout(nullptr, toInt32(std::ceil(std::min(wait, LONGEST_SLEEP))));

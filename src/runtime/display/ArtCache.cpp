@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/Runtime.h"
 #include "runtime/display/Pixels.h"
@@ -88,10 +89,14 @@ ArtCache::~ArtCache() = default;
 const ArtCache::Picture& ArtCache::picture(const Ref<const SvgDocument>& document, const Matrix& matrix, const Rect& area) {
     const auto fine = [](double value) { return std::round(value / FINEST) * FINEST; };
     const Matrix m{fine(matrix.a), fine(matrix.b), fine(matrix.c), fine(matrix.d), fine(matrix.tx - area.x), fine(matrix.ty - area.y)};
-    const auto [place, isNew] = _entries.try_emplace({document, {m.a, m.b, m.c, m.d, m.tx, m.ty, area.width, area.height}});
+    const auto [place, isNew] = _entries.try_emplace({document.get(), {m.a, m.b, m.c, m.d, m.tx, m.ty, area.width, area.height}});
     Entry& entry = place->second;
     entry.lastUse = _now;
-    if (!isNew) return entry.picture;
+    if (entry.document.lock() == document) return entry.picture;
+
+    // An old entry here is that of a document which died at this address.
+    if (!isNew) _bytes -= bytesOf(std::exchange(entry.picture, {}));
+    entry.document = document;
     try {
         entry.picture = rasterise(document, m, area);
     } catch (const Error& error) {
@@ -120,6 +125,11 @@ ArtCache::Picture ArtCache::rasterise(const Ref<const SvgDocument>& document, co
 
 void ArtCache::trim(std::size_t budgetBytes) {
     _parsed.clear();
+    std::erase_if(_entries, [this](const auto& entry) {
+        const bool dead = entry.second.document.expired();
+        if (dead) _bytes -= bytesOf(entry.second.picture);
+        return dead;
+    });
     while (_bytes > budgetBytes) {
         const auto stalest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
         if (stalest->second.lastUse == _now) break;

@@ -30,16 +30,17 @@ public:
     /// An area of whole pixels of a document, whose view box the matrix places as if it were the unit square.
     [[nodiscard]] const Picture& picture(const Ref<const SvgDocument>& document, const Matrix& matrix, const Rect& area);
 
-    /// After a picture of the screen: drops the parsed documents and, of the rasters that the picture did not use, the
+    /// After a picture of the screen: drops the parsed documents, the rasters of documents that have died and, of the rasters that the picture did not use, the
     /// stalest until all fit into the budget.
     void trim(std::size_t budgetBytes);
     [[nodiscard]] std::size_t bytes() const { return _bytes; }
 
 private:
     class ParsedSvg;
-    using Key = std::pair<Ref<const SvgDocument>, std::array<double, 8>>;
+    using Key = std::pair<const SvgDocument*, std::array<double, 8>>;
 
     struct Entry {
+        Weak<const SvgDocument> document;
         Picture picture;
         std::uint64_t lastUse = 0;
     };
