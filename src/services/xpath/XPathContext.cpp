@@ -13,6 +13,7 @@ void XPathContext::create(const Xml& xml, bool absolute) {
         _root = XmlNode::newElement("xpath-root");
         _root->appendChild(top);
     }
+    selected = 0;
     list.assign(1, absolute ? _root : xml);
 }
 

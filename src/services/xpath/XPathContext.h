@@ -18,6 +18,8 @@ public:
     [[nodiscard]] std::string position(std::size_t index) const;
 
     XmlList list;
+    /// How many nodes the steps so far have selected between them.
+    std::size_t selected = 0;
     std::string_view path;
 
 private:

@@ -6,6 +6,12 @@
 #include "services/xpath/NodeSteps.h"
 
 namespace tw {
+namespace {
+
+/// Selections keep their duplicates, so each step of a short path can double the work.
+constexpr std::size_t MOST_SELECTED = 250'000;
+
+}  // namespace
 
 void XPathAxisHandler::start(std::size_t index) {
     _axis = Axis::Child;
@@ -37,6 +43,7 @@ void XPathAxisHandler::handle(char code, std::size_t index) {
 
 void XPathAxisHandler::end(std::size_t index) {
     processName(index);
+    _context.selected += _list.size();
     _context.list.swap(_list);
     _list.clear();
     _descendants.reset();
@@ -58,6 +65,7 @@ void XPathAxisHandler::processName(std::size_t index) {
             addAttributes();
             break;
     }
+    if (_context.selected + _list.size() > MOST_SELECTED) fail("too many nodes", index);
 }
 
 XmlList XPathAxisHandler::getParents(const XmlList& nodes) {

@@ -1,8 +1,7 @@
-#include "services/xpath/XPath.h"
-
 #include <cmath>
 
 #include "runtime/object/ClassRegistry.h"
+#include "services/xpath/XPath.h"
 #include "support/ProgramTest.h"
 #include "xml/Notation.h"
 
@@ -59,6 +58,14 @@ TEST_F(XPathTest, AnAbsolutePathStartsAboveTheTopAndLeavesTheTreeAsItWas) {
     EXPECT_THROW(select(deep, "//."), Error);
     EXPECT_EQ(top->parent(), nullptr);
     EXPECT_EQ(select(deep, "/L/Tone"), "g h");
+}
+
+TEST_F(XPathTest, APathWhoseStepsMultiplyTheSelectionFailsBeforeMemoryDoes) {
+    std::string path = ".";
+    for (int i = 0; i < 40; ++i) path += "/*/..";
+    EXPECT_THAT(errorOf([&] { select(top, path); }), testing::HasSubstr("too many nodes"));
+    EXPECT_THAT(errorOf([&] { XPath::check(top, path); }), testing::HasSubstr("too many nodes"));
+    EXPECT_EQ(select(top, "Tone"), "g h");
 }
 
 TEST_F(XPathTest, AMalformedPathSaysWhatIsWrongAndWhere) {
