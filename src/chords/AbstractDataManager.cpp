@@ -1,6 +1,5 @@
 #include "chords/AbstractDataManager.h"
 
-#include "runtime/display/DisplayObject.h"
 #include "runtime/object/ClassBuilder.h"
 #include "services/xpath/XPath.h"
 
@@ -15,7 +14,7 @@ void AbstractDataManager::describe(ClassBuilder<AbstractDataManager>& type) {
 
 void AbstractDataManager::setData(Xml element) {
     _data = std::move(element);
-    dispatchEvent(Event(DisplayObject::ADDED));
+    dispatchEvent(Event(Event::ADDED));
 }
 
 std::vector<bool> AbstractDataManager::getBooleanArray(const Values& list) {

@@ -70,6 +70,7 @@ void DesktopHost::takeTurn() {
     SDL_PumpEvents();
     SDL_Event event;
     while (!_device.exitCode() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _window.repaint();
         loop().runPosted();
         loop().guard([&] { _translator.deliver(event); });
     }

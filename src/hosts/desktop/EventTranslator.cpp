@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "hosts/desktop/PopupMenu.h"
-#include "hosts/desktop/Window.h"
 #include "runtime/device/Lifecycle.h"
 #include "runtime/display/InputRouter.h"
+#include "runtime/display/Screen.h"
 
 namespace tw {
 namespace {
@@ -43,6 +43,11 @@ Orientation orientationOf(int reported) {
         case SDL_ORIENTATION_PORTRAIT_FLIPPED: return Orientation::UpsideDown;
         default: return Orientation::Unknown;
     }
+}
+
+bool isTouchPad(SDL_TouchID device) {
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
 }
 
 Point pointAt(double x, double y) {
@@ -83,13 +88,12 @@ void EventTranslator::deliver(const SDL_Event& event) {
 void EventTranslator::onWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            input().resize(_window.width(), _window.height());
+            input().resize(_screen.width(), _screen.height());
             input().expose();
             break;
-        case SDL_WINDOWEVENT_EXPOSED: _window.repaint(); break;
         case SDL_WINDOWEVENT_LEAVE: input().mouseLeave(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle().setActive(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle().setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: input().abandonPresses(); lifecycle().setActive(false); break;
         default: break;
     }
 }
@@ -108,8 +112,8 @@ void EventTranslator::onButton(const SDL_MouseButtonEvent& event) {
 
 void EventTranslator::onFinger(const SDL_TouchFingerEvent& event) {
     // A touch pad's fingers are not on the picture; they move the mouse.
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    const Point place{double{event.x} * _window.width(), double{event.y} * _window.height()};
+    if (isTouchPad(event.touchId)) return;
+    const Point place{double{event.x} * _screen.width(), double{event.y} * _screen.height()};
     if (event.type == SDL_FINGERDOWN) {
         input().fingerDown(event.fingerId, place);
     } else if (event.type == SDL_FINGERUP) {

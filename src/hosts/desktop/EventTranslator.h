@@ -12,12 +12,12 @@ struct SDL_WindowEvent;
 
 namespace tw {
 
-class Window;
+class Screen;
 
 /// Passes what SDL reports of the window and of the user on to the running program.
 class EventTranslator {
 public:
-    explicit EventTranslator(Window& window) : _window(window) {}
+    explicit EventTranslator(const Screen& screen) : _screen(screen) {}
 
     void deliver(const SDL_Event& event);
 
@@ -27,7 +27,7 @@ private:
     void onFinger(const SDL_TouchFingerEvent& event);
     void onKey(const SDL_KeyboardEvent& event);
 
-    Window& _window;
+    const Screen& _screen;
     Modifiers _modifiers;  // as of the event in hand: SDL's own state is that after the last one in the queue
 };
 

@@ -5,6 +5,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/device/Lifecycle.h"
+#include "runtime/display/InputRouter.h"
 #include "runtime/time/Loop.h"
 
 namespace tw {
@@ -39,6 +40,7 @@ void OffscreenHost::activate() {
 }
 
 void OffscreenHost::deactivate() {
+    input().abandonPresses();
     lifecycle().setActive(false);
     settle();
 }

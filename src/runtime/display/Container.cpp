@@ -5,6 +5,7 @@
 
 #include "runtime/display/InputRouter.h"
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/time/Loop.h"
 #include "runtime/object/Error.h"
 
 namespace tw {
@@ -133,6 +134,7 @@ void Container::checkIndex(int index, int count) const {
 void Container::insert(const Ref<DisplayObject>& child, int index) {
     if (required(child)._parent == this) return setChildIndex(*child, std::min(index, numChildren() - 1));
     if (as<Stage>(child)) throw Error("The stage can't be a child");
+    const auto self = weak_from_this().lock();
     if (child->_parent && !isWithin(*child)) child->_parent->detach(child);
     if (isWithin(*child)) throw Error(child->toString() + " can't be a child of itself or of one of its descendants");
     // A listener to the removal may have found it yet another parent.
@@ -141,23 +143,17 @@ void Container::insert(const Ref<DisplayObject>& child, int index) {
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
     child->_parent = this;
     child->markMoved();
-    child->dispatchEvent(Event(ADDED, true));
-    announce(child, child->stage() && child->_parent->_announcedOnStage);
+    announce(child, _announcedOnStage);
 }
 
 void Container::detach(const Ref<DisplayObject>& child) {
     if (child->_leaving) return unlink(*child);
     const auto self = weak_from_this().lock();
     child->_leaving = true;
-    try {
-        const auto* top = stage();
-        if (top && top->focus() && top->focus()->isWithin(*child)) stage()->setFocus(nullptr);
-        child->dispatchEvent(Event(REMOVED, true));
-        if (child->_leaving) announce(child, false);
-    } catch (...) {
-        if (child->_leaving) unlink(*child);
-        throw;
+    if (Stage* top = stage(); top && top->focus() && top->focus()->isWithin(*child)) {
+        loop().guard([top] { top->setFocus(nullptr); });
     }
+    if (child->_leaving) announce(child, false);
     // Unless a listener has removed it already, and perhaps put it somewhere again.
     if (child->_leaving) {
         unlink(*child);
@@ -178,7 +174,7 @@ void Container::unlink(DisplayObject& child) {
 void Container::announce(const Ref<DisplayObject>& object, bool onStage) {
     if (object->_announcedOnStage == onStage || (onStage && !object->stage())) return;
     object->_announcedOnStage = onStage;
-    object->dispatchEvent(Event(onStage ? ADDED_TO_STAGE : REMOVED_FROM_STAGE));
+    loop().guard([&] { object->dispatchEvent(Event(onStage ? ADDED_TO_STAGE : REMOVED_FROM_STAGE)); });
     for (const auto& child : std::vector(object->childList())) {
         if (child->_parent == object.get() && object->_announcedOnStage == onStage) announce(child, onStage);
     }

@@ -25,10 +25,8 @@ using Filters = std::vector<Ref<Filter>>;
 /// A position, scale, size or alpha that is not a finite number is ignored.
 class DisplayObject : public EventDispatcher {
 public:
-    /// Sent to an object that has got a parent, or is about to lose it. Both bubble.
-    static constexpr std::string_view ADDED = "added";
-    static constexpr std::string_view REMOVED = "removed";
-    /// Sent to an object and then to its descendants; during both, `stage()` is set.
+    /// Sent to an object and then to its descendants; during both, `stage()` is set. A listener's error is
+    /// reported, and costs the other objects nothing.
     static constexpr std::string_view ADDED_TO_STAGE = "added_to_stage";
     static constexpr std::string_view REMOVED_FROM_STAGE = "removed_from_stage";
 

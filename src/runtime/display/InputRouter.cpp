@@ -83,7 +83,6 @@ void InputRouter::mouseLeave() {
     if (_firstFinger) return;
     _mouseInside = false;
     hover(_mouse, nullptr);
-    loop().guard([&] { _stage.dispatchEvent(Event(Stage::MOUSE_LEAVE)); });
 }
 
 void InputRouter::wheel(Point place, int delta, Modifiers modifiers) {
@@ -115,8 +114,21 @@ void InputRouter::fingerUp(std::int64_t finger, Point place) {
     releaseMouse(place);
     // A lifted finger hovers over nothing.
     _firstFinger.reset();
-    _mouseInside = false;
-    hover(_mouse, nullptr);
+    mouseLeave();
+}
+
+void InputRouter::abandonPresses() {
+    while (!_touches.empty()) {
+        auto& [id, touch] = *_touches.begin();
+        touch.pressed.reset();
+        endTouch(id, touch.place);
+    }
+    if (!std::exchange(_mouse.down, false)) return;
+    _firstFinger.reset();
+    mouseLeave();
+    send(_mouse, MouseEvent::MOUSE_UP, _stage);
+    tellPressed(MouseEvent::MOUSE_UP, share(_stage));
+    _mouse.pressed.reset();
 }
 
 void InputRouter::keyDown(int keyCode, Modifiers modifiers) {

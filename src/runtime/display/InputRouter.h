@@ -28,6 +28,9 @@ public:
     void fingerMove(std::int64_t finger, Point place);
     void fingerUp(std::int64_t finger, Point place);
 
+    /// The program has been sent behind, where no release may reach it: ends every press and touch without a click.
+    void abandonPresses();
+
     /// Codes as in `Key`.
     void keyDown(int keyCode, Modifiers modifiers = {});
     void keyUp(int keyCode, Modifiers modifiers = {});

@@ -68,7 +68,7 @@ void Stage::resize(int width, int height) {
 }
 
 void Stage::setFocus(Ref<DisplayObject> object) {
-    if (object && !contains(*object)) object = nullptr;
+    if (object && !keeps(*object)) object = nullptr;
     const auto previous = focus();
     if (object == previous) return;
     _focus = object;
@@ -80,6 +80,10 @@ void Stage::setFocus(Ref<DisplayObject> object) {
         FocusEvent event(FocusEvent::FOCUS_IN, previous);
         deliver(*object, event);
     }
+}
+
+bool Stage::keeps(const DisplayObject& object) const {
+    return &object == this || (!object._leaving && object.parent() && keeps(*object.parent()));
 }
 
 void Stage::deliver(DisplayObject& target, Event& event) {

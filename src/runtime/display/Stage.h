@@ -49,8 +49,6 @@ public:
 class Stage : public Container {
 public:
     static constexpr std::string_view RESIZE = "resize";
-    /// The mouse has left the window.
-    static constexpr std::string_view MOUSE_LEAVE = "mouse_leave";
 
     /// The running program has one; see `stage()`.
     explicit Stage(Screen& screen);
@@ -88,6 +86,8 @@ private:
 
     void resize(int width, int height);
     void turnDevice(Orientation orientation);
+    /// Whether the object is on the stage, and not on its way off.
+    [[nodiscard]] bool keeps(const DisplayObject& object) const;
     void deliver(DisplayObject& target, Event& event);
 
     Screen& _screen;

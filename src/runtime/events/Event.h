@@ -12,6 +12,7 @@ enum class EventPhase { Capture, Target, Bubble };
 /// Something that happened, told apart by its type text. An event is a plain value that lives for its dispatch.
 class Event {
 public:
+    static constexpr std::string_view ADDED = "added";
     static constexpr std::string_view CHANGE = "change";
     static constexpr std::string_view COMPLETE = "complete";
     static constexpr std::string_view CONNECT = "connect";

@@ -58,6 +58,18 @@ TEST_F(DisplayTree, TellsEachObjectOnceOfTheStageWhileListenersRearrangeIt) {
     EXPECT_EQ(stage().numChildren(), 0);
 }
 
+TEST_F(DisplayTree, AFailingListenerCostsTheDescendantsNoNewsOfTheStage) {
+    const auto panel = make<Container>();
+    listen(*box(*panel, {}, RED, "child"), {DisplayObject::ADDED_TO_STAGE, DisplayObject::REMOVED_FROM_STAGE});
+    const Listener fail([](Event& event) { throw Error(event.type()); });
+    panel->addEventListener(DisplayObject::ADDED_TO_STAGE, fail);
+    panel->addEventListener(DisplayObject::REMOVED_FROM_STAGE, fail);
+
+    stage().removeChild(stage().addChild(panel));
+    EXPECT_THAT(heard, ElementsAre("child:added_to_stage", "child:removed_from_stage"));
+    EXPECT_THAT(host.takeErrors(), ElementsAre("added_to_stage", "removed_from_stage"));
+}
+
 TEST_F(DisplayTree, ScalesToASizeAndSurvivesSizesThatMakeNoSense) {
     const auto panel = box(stage(), {10, 20, 40, 10});
     box<Shape>(*panel, {40, 0, 10, 20})->setVisible(false);

@@ -117,6 +117,16 @@ TEST_F(Input, TextGoesToTheFocusWhichPressesTabsAndRemovalMove) {
     EXPECT_THAT(heard, ElementsAre("second:focus_in", "second:focus_out"));
 }
 
+TEST_F(Input, AFieldThatClingsToTheFocusStillLosesItWithTheStage) {
+    const auto panel = box(stage(), {0, 0, 50, 50});
+    Field& field = *box<Field>(*panel, {0, 0, 50, 20});
+    field.addEventListener(FocusEvent::FOCUS_OUT, Listener([&](Event&) { stage().setFocus(share(field)); }));
+    host.mouse().tap(field);
+    stage().removeChild(panel);
+    host.keyboard().type("lost");
+    EXPECT_EQ(field.typed, "");
+}
+
 TEST_F(Input, ADraggedContainerKeepsItsGripWithinItsLimits) {
     const auto panel = box(stage(), {10, 10, 50, 50});
     host.mouse().press({20, 30});
