@@ -18,7 +18,7 @@ public:
     [[nodiscard]] virtual double runTime() const = 0;
     /// Milliseconds since the Unix epoch.
     [[nodiscard]] virtual double wallTime() const = 0;
-    /// The minutes by which local time is ahead of UTC at a wall time.
+    /// The minutes by which local time is ahead of UTC at a wall time, which lies within the calendar.
     [[nodiscard]] virtual int zoneOffset(double wallTime) const = 0;
 
     [[nodiscard]] virtual FileSystem& fileSystem() = 0;

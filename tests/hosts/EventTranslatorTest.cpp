@@ -1,7 +1,6 @@
-#include "hosts/desktop/EventTranslator.h"
-
 #include <SDL.h>
 
+#include "hosts/desktop/EventTranslator.h"
 #include "runtime/display/Stage.h"
 #include "support/ProgramTest.h"
 
@@ -13,8 +12,11 @@ using testing::ElementsAre;
 /// A screen of 800 by 600 with a pad on its lower right quarter.
 class Translation : public ProgramTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_EQ(SDL_VideoInit("dummy"), 0); }
-    static void TearDownTestSuite() { SDL_VideoQuit(); }
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    void TearDown() override { SDL_Quit(); }
 
     Translation() {
         pad->graphics().beginFill(0);

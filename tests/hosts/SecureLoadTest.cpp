@@ -19,8 +19,10 @@ TEST_F(SecureLoad, RefusesAServerThatNobodyVouchesFor) {
     ChildProcess signer({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
                          key, "-out", certificate});
     ASSERT_EQ(awaitExit(signer), 0) << signer.errors();
-    const ChildProcess server({"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate});
-    waitFor("the server's port", [&] { return contains(server.output(), "ACCEPT ") && server.output().ends_with('\n'); });
+    const ChildProcess server(
+        {"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate});
+    waitFor("the server's port",
+            [&] { return contains(server.output(), "ACCEPT ") && server.output().ends_with('\n'); });
 
     const auto loader = make<TextLoader>();
     loader->load(*make<Request>("https://" + std::string(trim(split(server.output(), "ACCEPT ").back()))));

@@ -21,8 +21,6 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double LONGEST_SLEEP = 24 * 60 * 60 * 1000;
-/// The calendar's range on either side of the epoch, in milliseconds.
-constexpr double FARTHEST_INSTANT = 8.64e15;
 
 /// A chord document is thousands of small blocks, which the allocator would keep for itself once they are freed.
 void returnFreeMemory() {
@@ -92,7 +90,7 @@ double DesktopHost::wallTime() const {
 }
 
 int DesktopHost::zoneOffset(double wallTime) const {
-    const auto seconds = static_cast<std::time_t>(std::abs(wallTime) <= FARTHEST_INSTANT ? wallTime / 1000 : 0);
+    const auto seconds = static_cast<std::time_t>(wallTime / 1000);
     std::tm local{};
     return ::localtime_r(&seconds, &local) ? static_cast<int>(local.tm_gmtoff / 60) : 0;
 }

@@ -25,7 +25,6 @@ constexpr std::pair<SDL_Keycode, int> NAMED_KEYS[] = {
 std::optional<int> keyCodeOf(const SDL_Keysym& key) {
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return 'A' + (key.sym - SDLK_a);
     if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return key.sym;
-    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) return Key::F1 + (key.sym - SDLK_F1);
     for (const auto& [symbol, code] : NAMED_KEYS) {
         if (key.sym == symbol) return code;
     }
@@ -93,7 +92,10 @@ void EventTranslator::onWindow(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_LEAVE: input().mouseLeave(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle().setActive(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: input().abandonPresses(); lifecycle().setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input().abandonPresses();
+            lifecycle().setActive(false);
+            break;
         default: break;
     }
 }

@@ -34,21 +34,37 @@ void OffscreenPointer::drag(Point from, Point to, int steps) {
     release(to);
 }
 
-void OffscreenMouse::press(Point place) { inOneTurn(&InputRouter::mouseDown, place, modifiers); }
+void OffscreenMouse::press(Point place) {
+    inOneTurn(&InputRouter::mouseDown, place, modifiers);
+}
 
-void OffscreenMouse::move(Point place) { inOneTurn(&InputRouter::mouseMove, place, modifiers); }
+void OffscreenMouse::move(Point place) {
+    inOneTurn(&InputRouter::mouseMove, place, modifiers);
+}
 
-void OffscreenMouse::release(Point place) { inOneTurn(&InputRouter::mouseUp, place, modifiers); }
+void OffscreenMouse::release(Point place) {
+    inOneTurn(&InputRouter::mouseUp, place, modifiers);
+}
 
-void OffscreenMouse::wheel(Point place, int delta) { inOneTurn(&InputRouter::wheel, place, delta, modifiers); }
+void OffscreenMouse::wheel(Point place, int delta) {
+    inOneTurn(&InputRouter::wheel, place, delta, modifiers);
+}
 
-void OffscreenMouse::leave() { inOneTurn(&InputRouter::mouseLeave); }
+void OffscreenMouse::leave() {
+    inOneTurn(&InputRouter::mouseLeave);
+}
 
-void OffscreenFinger::press(Point place) { inOneTurn(&InputRouter::fingerDown, _id, place); }
+void OffscreenFinger::press(Point place) {
+    inOneTurn(&InputRouter::fingerDown, _id, place);
+}
 
-void OffscreenFinger::move(Point place) { inOneTurn(&InputRouter::fingerMove, _id, place); }
+void OffscreenFinger::move(Point place) {
+    inOneTurn(&InputRouter::fingerMove, _id, place);
+}
 
-void OffscreenFinger::release(Point place) { inOneTurn(&InputRouter::fingerUp, _id, place); }
+void OffscreenFinger::release(Point place) {
+    inOneTurn(&InputRouter::fingerUp, _id, place);
+}
 
 void OffscreenKeyboard::press(int keyCode, Modifiers modifiers) {
     inOneTurn(&InputRouter::keyDown, keyCode, modifiers);
@@ -56,11 +72,7 @@ void OffscreenKeyboard::press(int keyCode, Modifiers modifiers) {
 }
 
 void OffscreenKeyboard::type(std::string_view text) {
-    while (!text.empty()) {
-        std::string character;
-        appendCharacter(character, takeCharacter(text));
-        inOneTurn(&InputRouter::text, character);
-    }
+    for (const auto& character : charactersOf(text)) inOneTurn(&InputRouter::text, character);
 }
 
 }  // namespace tw

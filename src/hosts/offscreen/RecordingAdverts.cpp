@@ -57,12 +57,10 @@ void RecordingAdverts::hideBanner() {
 
 void RecordingAdverts::showNativeBanner(const std::string& unit, AdvertSize size, int x, int y) {
     note({"showNativeBanner", word(unit), word(size), std::to_string(x), std::to_string(y)});
-    _showsNativeBanner = supported;
 }
 
 void RecordingAdverts::hideNativeBanner() {
     note({"hideNativeBanner"});
-    _showsNativeBanner = false;
 }
 
 void RecordingAdverts::loadInterstitial(const Parameters& parameters) {

@@ -24,7 +24,6 @@ public:
     [[nodiscard]] std::vector<std::string> takeCalls();
     /// The banner that would be on the screen.
     [[nodiscard]] const std::optional<Banner>& banner() const { return _banner; }
-    [[nodiscard]] bool showsNativeBanner() const { return _showsNativeBanner; }
 
     /// Sends one of the events of `AdvertLayer` to the running program.
     void raise(std::string_view type);
@@ -45,7 +44,6 @@ private:
 
     std::vector<std::string> _calls;
     std::optional<Banner> _banner;
-    bool _showsNativeBanner = false;
 };
 
 }  // namespace tw

@@ -49,7 +49,6 @@ void BitmapData::describe(ClassBuilder<BitmapData>& type) {
     type.property("transparent", &BitmapData::transparent);
     type.method("getPixel", &BitmapData::getPixel);
     type.method("getPixel32", &BitmapData::getPixel32);
-    type.method("setPixel", &BitmapData::setPixel);
     type.method("setPixel32", &BitmapData::setPixel32);
     type.method("fillRect", &BitmapData::fillRect);
     type.method("copyPixels", &BitmapData::copyPixels);
@@ -104,10 +103,6 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t color) {
 
 std::uint32_t BitmapData::getPixel(int x, int y) const {
     return getPixel32(x, y) & ~OPAQUE_BLACK;
-}
-
-void BitmapData::setPixel(int x, int y, std::uint32_t color) {
-    setPixel32(x, y, (getPixel32(x, y) & OPAQUE_BLACK) | (color & ~OPAQUE_BLACK));
 }
 
 void BitmapData::fillRect(const Rect& area, std::uint32_t color) {

@@ -35,9 +35,8 @@ public:
 
     [[nodiscard]] std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t color);
-    /// These two leave the alpha out.
+    /// Without the alpha.
     [[nodiscard]] std::uint32_t getPixel(int x, int y) const;
-    void setPixel(int x, int y, std::uint32_t color);
     void fillRect(const Rect& area, std::uint32_t color);
     /// Replaces pixels, without blending, by those of an area of the source, which may be this picture.
     void copyPixels(const BitmapData& source, const Rect& area, Point destination);

@@ -6,7 +6,6 @@
 
 #include "runtime/object/ClassBuilder.h"
 #include "runtime/object/Error.h"
-#include "runtime/time/Loop.h"
 
 namespace tw {
 
@@ -16,15 +15,8 @@ void Clip::describe(ClassBuilder<Clip>& type) {
     type.property("totalFrames", &Clip::totalFrames);
     type.property("currentFrame", &Clip::currentFrame);
     type.property("currentFrameLabel", &Clip::currentFrameLabel);
-    type.property("currentLabel", &Clip::currentLabel);
-    type.property("isPlaying", &Clip::isPlaying);
     type.property("enabled", &Clip::enabled, &Clip::setEnabled);
     type.method("gotoAndStop", static_cast<GoTo>(&Clip::gotoAndStop));
-    type.method("gotoAndPlay", static_cast<GoTo>(&Clip::gotoAndPlay));
-    type.method("nextFrame", &Clip::nextFrame);
-    type.method("prevFrame", &Clip::prevFrame);
-    type.method("play", &Clip::play);
-    type.method("stop", &Clip::stop);
 }
 
 void Clip::setFrames(std::vector<ClipFrame> frames, int depth) {
@@ -45,13 +37,6 @@ std::optional<std::string> Clip::currentFrameLabel() const {
     return _pages[_current - 1].frame.label;
 }
 
-std::optional<std::string> Clip::currentLabel() const {
-    for (int frame = _pages.empty() ? 0 : _current; frame > 0; --frame) {
-        if (const auto& label = _pages[frame - 1].frame.label; !label.empty()) return label;
-    }
-    return std::nullopt;
-}
-
 std::optional<int> Clip::frameOf(std::string_view label) const {
     const auto found = std::ranges::find_if(_pages, [label](const Page& page) { return page.frame.label == label; });
     if (label.empty() || found == _pages.end()) return std::nullopt;
@@ -59,31 +44,15 @@ std::optional<int> Clip::frameOf(std::string_view label) const {
 }
 
 void Clip::gotoAndStop(int frame) {
-    stop();
-    turnTo(frame);
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == _current) return;
+    hideCurrent();
+    _current = frame;
+    showCurrent();
 }
 
 void Clip::gotoAndStop(std::string_view label) {
     gotoAndStop(resolve(label));
-}
-
-void Clip::gotoAndPlay(int frame) {
-    turnTo(frame);
-    play();
-}
-
-void Clip::gotoAndPlay(std::string_view label) {
-    gotoAndPlay(resolve(label));
-}
-
-void Clip::play() {
-    if (totalFrames() == 1) return;
-    _playing = true;
-    loop().frames().addEventListener(Event::FRAME, {this, &Clip::advance});
-}
-
-void Clip::stop() {
-    if (std::exchange(_playing, false)) loop().frames().removeEventListener(Event::FRAME, {this, &Clip::advance});
 }
 
 std::optional<Cursor> Clip::pointerCursor() const {
@@ -95,14 +64,6 @@ int Clip::resolve(std::string_view label) const {
     const double number = parseNumber(label);
     if (label.empty() || std::isnan(number)) throw Error(toString() + " has no frame \"" + std::string(label) + "\"");
     return toInt32(number);
-}
-
-void Clip::turnTo(int frame) {
-    frame = std::clamp(frame, 1, totalFrames());
-    if (frame == _current) return;
-    hideCurrent();
-    _current = frame;
-    showCurrent();
 }
 
 void Clip::hideCurrent() {
@@ -122,10 +83,6 @@ void Clip::showCurrent() {
     int index = _depth;
     for (const auto& child : std::vector(page.children))
         Container::addChildAt(child, std::clamp(index++, 0, numChildren()));
-}
-
-void Clip::advance() {
-    turnTo(_current % totalFrames() + 1);
 }
 
 }  // namespace tw

@@ -15,7 +15,7 @@ struct ClipFrame {
 };
 
 /// A container with frames, numbered from 1. Each frame shows its own children; all other children stay on every
-/// frame. A clip starts stopped, with one empty frame.
+/// frame. A clip starts with one empty frame.
 class Clip : public Container {
 public:
     static void describe(ClassBuilder<Clip>& type);
@@ -25,23 +25,14 @@ public:
 
     [[nodiscard]] int totalFrames() const;
     [[nodiscard]] int currentFrame() const { return _current; }
-    /// The label of this very frame, and that of the nearest frame up to it that has one.
+    /// None for a frame without a label.
     [[nodiscard]] std::optional<std::string> currentFrameLabel() const;
-    [[nodiscard]] std::optional<std::string> currentLabel() const;
     /// The number of the first frame with that label.
     [[nodiscard]] std::optional<int> frameOf(std::string_view label) const;
 
     /// A number beyond either end goes to that end. A text is a label, else a number, else an error.
     void gotoAndStop(int frame);
     void gotoAndStop(std::string_view label);
-    void gotoAndPlay(int frame);
-    void gotoAndPlay(std::string_view label);
-    void nextFrame() { gotoAndStop(_current + 1); }
-    void prevFrame() { gotoAndStop(_current - 1); }
-    /// Advances on every frame event, from the last frame to the first.
-    void play();
-    void stop();
-    [[nodiscard]] bool isPlaying() const { return _playing; }
 
     /// A disabled clip shows no hand cursor; it still gets pointer events.
     [[nodiscard]] virtual bool enabled() const { return _enabled; }
@@ -57,15 +48,12 @@ private:
     };
 
     [[nodiscard]] int resolve(std::string_view label) const;
-    void turnTo(int frame);
     void hideCurrent();
     void showCurrent();
-    void advance();
 
     std::vector<Page> _pages;
     int _current = 1;
     int _depth = 0;
-    bool _playing = false;
     bool _enabled = true;
 };
 

@@ -5,8 +5,8 @@
 
 #include "runtime/display/InputRouter.h"
 #include "runtime/object/ClassBuilder.h"
-#include "runtime/time/Loop.h"
 #include "runtime/object/Error.h"
+#include "runtime/time/Loop.h"
 
 namespace tw {
 namespace {
@@ -26,7 +26,6 @@ void Container::describe(ClassBuilder<Container>& type) {
     type.extends<DisplayObject>();
     type.property("numChildren", &Container::numChildren);
     type.property("mouseChildren", &Container::mouseChildren, &Container::setMouseChildren);
-    type.property("tabChildren", &Container::tabChildren, &Container::setTabChildren);
     type.property("buttonMode", &Container::buttonMode, &Container::setButtonMode);
     type.property("useHandCursor", &Container::useHandCursor, &Container::setUseHandCursor);
     type.method("addChild", &Container::addChild);
@@ -39,7 +38,6 @@ void Container::describe(ClassBuilder<Container>& type) {
     type.method("getChildIndex", &Container::getChildIndex);
     type.method("setChildIndex", &Container::setChildIndex);
     type.method("swapChildren", &Container::swapChildren);
-    type.method("swapChildrenAt", &Container::swapChildrenAt);
     type.method("contains", &Container::contains);
     type.method("startDrag", &Container::startDrag, {false, nullptr});
     type.method("stopDrag", &Container::stopDrag);
@@ -97,13 +95,11 @@ void Container::setChildIndex(const DisplayObject& child, int index) {
 }
 
 void Container::swapChildren(const DisplayObject& first, const DisplayObject& second) {
-    swapChildrenAt(getChildIndex(first), getChildIndex(second));
-}
-
-void Container::swapChildrenAt(int first, int second) {
-    getChildAt(first)->markMoved();
-    getChildAt(second)->markMoved();
-    std::swap(_children[first], _children[second]);
+    auto& one = _children[getChildIndex(first)];
+    auto& other = _children[getChildIndex(second)];
+    one->markMoved();
+    other->markMoved();
+    std::swap(one, other);
 }
 
 bool Container::contains(const DisplayObject& object) const {

@@ -29,15 +29,12 @@ public:
     [[nodiscard]] int getChildIndex(const DisplayObject& child) const;
     void setChildIndex(const DisplayObject& child, int index);
     void swapChildren(const DisplayObject& first, const DisplayObject& second);
-    void swapChildrenAt(int first, int second);
     /// True for the container itself and for all its descendants.
     [[nodiscard]] bool contains(const DisplayObject& object) const;
 
     /// When false, a hit on any descendant counts as one on the container.
     [[nodiscard]] bool mouseChildren() const { return _mouseChildren; }
     void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
-    [[nodiscard]] bool tabChildren() const { return _tabChildren; }
-    void setTabChildren(bool enabled) { _tabChildren = enabled; }
     /// With both on, the cursor over the container is a hand.
     [[nodiscard]] bool buttonMode() const { return _buttonMode; }
     void setButtonMode(bool on) { _buttonMode = on; }
@@ -62,7 +59,6 @@ private:
 
     std::vector<Ref<DisplayObject>> _children;
     bool _mouseChildren = true;
-    bool _tabChildren = true;
     bool _buttonMode = false;
     bool _useHandCursor = true;
 };

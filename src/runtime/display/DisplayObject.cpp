@@ -5,7 +5,6 @@
 
 #include "runtime/display/ContextMenu.h"
 #include "runtime/display/Filters.h"
-#include "runtime/display/HitTest.h"
 #include "runtime/display/InputRouter.h"
 #include "runtime/object/ClassBuilder.h"
 #include "runtime/object/Error.h"
@@ -63,7 +62,6 @@ void DisplayObject::describe(ClassBuilder<DisplayObject>& type) {
     type.method("localToGlobal", &DisplayObject::localToGlobal);
     type.method("globalToLocal", &DisplayObject::globalToLocal);
     type.method("hitTestObject", &DisplayObject::hitTestObject);
-    type.method("hitTestPoint", &DisplayObject::hitTestPoint, {false});
 }
 
 Stage* DisplayObject::stage() const {
@@ -265,10 +263,6 @@ Point DisplayObject::globalToLocal(Point point) const {
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return globalBounds().intersects(other.globalBounds());
-}
-
-bool DisplayObject::hitTestPoint(double x, double y, bool byShape) const {
-    return globalBounds().contains(Point{x, y}) && (!byShape || HitTest::touches(*this, globalToLocal({x, y})));
 }
 
 double DisplayObject::mouseX() const {

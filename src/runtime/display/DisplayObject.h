@@ -101,8 +101,6 @@ public:
     [[nodiscard]] Point globalToLocal(Point point) const;
     /// Whether the bounds of the two overlap.
     [[nodiscard]] bool hitTestObject(const DisplayObject& other) const;
-    /// Whether a point of the stage lies within the bounds or, if `byShape`, on what is drawn.
-    [[nodiscard]] bool hitTestPoint(double x, double y, bool byShape = false) const;
     /// The pointer's place in the object's own coordinates.
     [[nodiscard]] double mouseX() const;
     [[nodiscard]] double mouseY() const;

@@ -21,22 +21,6 @@ Point towards(Point from, Point to, double share) {
     return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
 }
 
-/// The lowest and highest value of one coordinate along a cubic curve.
-std::pair<double, double> curveRange(double p0, double p1, double p2, double p3) {
-    std::pair<double, double> range = std::minmax(p0, p3);
-    const double a = p3 - 3 * p2 + 3 * p1 - p0;
-    const double b = 2 * (p2 - 2 * p1 + p0);
-    const double c = p1 - p0;
-    // This form of the two roots of the slope stays exact when the curve is really quadratic.
-    const double q = -(b + std::copysign(std::sqrt(b * b - 4 * a * c), b)) / 2;
-    for (const double t : {q / a, c / q}) {
-        if (!(t > 1e-6 && t < 1 - 1e-6)) continue;
-        const double value = p0 + t * (3 * c + t * (1.5 * b + t * a));
-        range = {std::min(range.first, value), std::max(range.second, value)};
-    }
-    return range;
-}
-
 }  // namespace
 
 struct Drawing::Step {
@@ -46,13 +30,6 @@ struct Drawing::Step {
     Point end;
     Point firstControl;
     Point secondControl;
-
-    [[nodiscard]] Rect boundsFrom(Point start) const {
-        if (kind == Kind::Line) return Rect::between(start, end);
-        const auto across = curveRange(start.x, firstControl.x, secondControl.x, end.x);
-        const auto down = curveRange(start.y, firstControl.y, secondControl.y, end.y);
-        return Rect::between({across.first, down.first}, {across.second, down.second});
-    }
 };
 
 /// A fill or, if it has a thickness, a line.
@@ -204,11 +181,6 @@ void Drawing::lineTo(double x, double y) {
     add({Step::Kind::Line, {x, y}});
 }
 
-void Drawing::curveTo(double controlX, double controlY, double x, double y) {
-    const Point control{controlX, controlY};
-    add({Step::Kind::Curve, {x, y}, towards(_pen, control, 2.0 / 3), towards({x, y}, control, 2.0 / 3)});
-}
-
 void Drawing::quarterTo(Point corner, Point end) {
     add({Step::Kind::Curve, end, towards(_pen, corner, QUARTER_CONTROL), towards(end, corner, QUARTER_CONTROL)});
 }
@@ -239,14 +211,6 @@ void Drawing::drawRoundRect(double x, double y, double width, double height, dou
     quarterTo(box.topLeft(), {box.x + rx, box.y});
 }
 
-void Drawing::drawEllipse(double x, double y, double width, double height) {
-    drawRoundRect(x, y, width, height, std::abs(width), std::abs(height));
-}
-
-void Drawing::drawCircle(double x, double y, double radius) {
-    drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
-}
-
 void Drawing::add(const Step& step) {
     const Point sum = step.end + step.firstControl + step.secondControl;
     if (!std::isfinite(sum.x + sum.y)) return;
@@ -262,8 +226,9 @@ void Drawing::add(const Step& step) {
 void Drawing::extend(Figure& figure, const Step& step) {
     if (figure.steps.empty() || _penLifted) figure.steps.push_back({Step::Kind::Move, _pen});
     figure.steps.push_back(step);
+    // A curve is a quarter of an upright ellipse, so its ends bound it as those of a line do.
     const double margin = figure.thickness.value_or(0) / 2;
-    figure.bounds = figure.bounds.united(step.boundsFrom(_pen).inflated(margin, margin));
+    figure.bounds = figure.bounds.united(Rect::between(_pen, step.end).inflated(margin, margin));
     _bounds = _bounds.united(figure.bounds);
 }
 

@@ -36,14 +36,10 @@ public:
 
     void moveTo(double x, double y);
     void lineTo(double x, double y);
-    /// A quadratic curve.
-    void curveTo(double controlX, double controlY, double x, double y);
     void drawRect(double x, double y, double width, double height);
     /// The corners are quarters of an ellipse of the given size; its height is by default its width.
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                        std::optional<double> ellipseHeight = std::nullopt);
-    void drawEllipse(double x, double y, double width, double height);
-    void drawCircle(double x, double y, double radius);
 
     /// With the thickness of the lines.
     [[nodiscard]] const Rect& bounds() const { return _bounds; }

@@ -9,8 +9,6 @@ class HitTest {
 public:
     /// The topmost object there that takes pointer events; null for none.
     [[nodiscard]] static DisplayObject* target(DisplayObject& object, Point local);
-    /// Whether the object or a visible descendant has content there, whatever the pointer switches and the masks.
-    [[nodiscard]] static bool touches(const DisplayObject& object, Point local);
 
 private:
     struct Hit {
@@ -19,6 +17,8 @@ private:
     };
 
     [[nodiscard]] static Hit search(DisplayObject& object, Point local);
+    /// Whether the object or a visible descendant has content there, whatever the pointer switches and the masks.
+    [[nodiscard]] static bool touches(const DisplayObject& object, Point local);
 };
 
 }  // namespace tw

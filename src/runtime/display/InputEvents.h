@@ -37,8 +37,6 @@ struct Key {
     static constexpr int DOWN = 40;
     static constexpr int INSERT = 45;
     static constexpr int DELETE = 46;
-    /// F2 to F12 follow it.
-    static constexpr int F1 = 112;
 };
 
 /// What mouse and touch events share. All bubble but those of rolling over and out.
@@ -48,9 +46,6 @@ public:
     Modifiers modifiers;
     /// For the events of entering and leaving: where the pointer comes from or goes to.
     Ref<DisplayObject> relatedObject;
-
-    /// The pointer's place in the target's coordinates.
-    [[nodiscard]] Point localPoint() const;
 
 protected:
     PointerEvent(std::string_view type, bool bubbles, Point stagePoint)
@@ -101,9 +96,6 @@ public:
         : PointerEvent(type, type != TOUCH_ROLL_OVER && type != TOUCH_ROLL_OUT, stagePoint) {}
 
     std::int64_t touchPointId = 0;
-
-    /// Of all the events that one landing on an object, or one entry into it, brings there, true for just one.
-    [[nodiscard]] bool isArrival() const { return type() == TOUCH_ROLL_OVER; }
 };
 
 /// Aimed at the object with the focus, else at the stage.

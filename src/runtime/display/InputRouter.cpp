@@ -320,7 +320,6 @@ void InputRouter::tab(bool backward) {
 }
 
 void InputRouter::collectTabStops(const Container& container, Objects& stops) {
-    if (!container.tabChildren()) return;
     for (const auto& child : container.children()) {
         if (!child->isShown()) continue;
         if (child->tabEnabled() || child->takesText()) stops.push_back(child);

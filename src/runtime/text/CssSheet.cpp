@@ -40,7 +40,6 @@ void readProperty(std::string_view name, const Value& value, TextAttributes& att
 }  // namespace
 
 void CssSheet::describe(ClassBuilder<CssSheet>& type) {
-    type.property("styleNames", &CssSheet::styleNames);
     type.method("getStyle", &CssSheet::getStyle);
     type.method("setStyle", &CssSheet::setStyle);
 }
@@ -52,12 +51,6 @@ CssStyle CssSheet::getStyle(std::string_view selector) const {
 
 void CssSheet::setStyle(std::string_view selector, CssStyle style) {
     _styles.insert_or_assign(std::string(selector), std::move(style));
-}
-
-std::vector<std::string> CssSheet::styleNames() const {
-    std::vector<std::string> names;
-    for (const auto& [selector, style] : _styles) names.push_back(selector);
-    return names;
 }
 
 TextAttributes CssSheet::attributesOf(std::string_view selector) const {

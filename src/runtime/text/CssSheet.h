@@ -18,7 +18,6 @@ public:
     /// A copy; empty when the sheet has none under that selector.
     [[nodiscard]] CssStyle getStyle(std::string_view selector) const;
     void setStyle(std::string_view selector, CssStyle style);
-    [[nodiscard]] std::vector<std::string> styleNames() const;
 
     /// What the selector's style does to text. A colour is "#" and one hexadecimal number, whatever its length.
     [[nodiscard]] TextAttributes attributesOf(std::string_view selector) const;

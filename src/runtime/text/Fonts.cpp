@@ -10,10 +10,6 @@ void Fonts::registerFont(std::string_view family, const Bytes& bytes) {
     programState<Typesetter>().addFace(family, bytes.view());
 }
 
-bool Fonts::isRegistered(std::string_view family) {
-    return programState<Typesetter>().hasFamily(family);
-}
-
 void FontAsset::describe(ClassBuilder<FontAsset>& type) {
     type.property("fontName", &FontAsset::fontName);
 }

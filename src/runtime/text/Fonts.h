@@ -14,7 +14,6 @@ public:
     /// from now on. A family may have several faces: the nearest in slant and weight is used. Throws when the bytes
     /// are no font.
     static void registerFont(std::string_view family, const Bytes& bytes);
-    [[nodiscard]] static bool isRegistered(std::string_view family);
 };
 
 /// The direct base of the class of an embedded font.

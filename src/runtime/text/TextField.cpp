@@ -65,7 +65,6 @@ void TextField::describe(ClassBuilder<TextField>& type) {
     type.property("selectionEndIndex", &TextField::selectionEndIndex);
     type.method("getTextFormat", &TextField::getTextFormat, {0, -1});
     type.method("setTextFormat", &TextField::setTextFormat, {0, -1});
-    type.method("appendText", &TextField::appendText);
     type.method("getCharIndexAtPoint", &TextField::getCharIndexAtPoint);
     type.method("getCharBoundaries", &TextField::getCharBoundaries);
     type.method("setSelection", &TextField::setSelection);
@@ -90,10 +89,6 @@ std::string TextField::htmlText() const {
 void TextField::setHtmlText(const std::string& html) {
     _html = html;
     setContent(readHtml(html, _defaults, _styleSheet.get(), _condenseWhite));
-}
-
-void TextField::appendText(const std::string& text) {
-    replace({length(), length()}, toCharacters(text));
 }
 
 double TextField::width() const {

@@ -61,7 +61,6 @@ public:
     /// Reads back as it was written, or as the escaped text once that has changed in another way. See Html.h.
     [[nodiscard]] virtual std::string htmlText() const;
     virtual void setHtmlText(const std::string& html);
-    void appendText(const std::string& text);
     [[nodiscard]] int length() const { return _content.length(); }
 
     /// The size of the box: setting it does not scale the text.

@@ -93,10 +93,6 @@ void Typesetter::addFace(std::string_view family, std::string_view bytes) {
     _loaded.clear();
 }
 
-bool Typesetter::hasFamily(std::string_view family) const {
-    return std::any_of(_faces.begin(), _faces.end(), [&](const Face& face) { return face.family == family; });
-}
-
 Ref<const SizedFont> Typesetter::fontFor(const TextAttributes& attributes, double thickness) {
     const Request request{*attributes.font, std::clamp(saneLength(*attributes.size), SMALLEST_SIZE, LARGEST_SIZE),
                           saneLength(thickness), *attributes.bold, *attributes.italic};

@@ -36,7 +36,6 @@ public:
     Typesetter();
 
     void addFace(std::string_view family, std::string_view bytes);
-    [[nodiscard]] bool hasFamily(std::string_view family) const;
 
     /// `thickness` is added to the weight for which an embedded family's face is chosen.
     [[nodiscard]] Ref<const SizedFont> fontFor(const TextAttributes& attributes, double thickness);

@@ -32,7 +32,7 @@ TEST_F(Bitmaps, ShowChangesAndVanishWhenDisposedOf) {
     bitmap->setX(10.4);
     EXPECT_EQ(pixel(10, 0), RED);
     EXPECT_EQ(pixel(14, 0), WHITE);
-    data->setPixel(1, 1, BLUE);
+    data->setPixel32(1, 1, 0xFF000000 | BLUE);
     EXPECT_EQ(pixel(11, 1), BLUE);
     data->dispose();
     EXPECT_EQ(pixel(11, 1), WHITE);
@@ -41,7 +41,7 @@ TEST_F(Bitmaps, ShowChangesAndVanishWhenDisposedOf) {
 
 TEST_F(Bitmaps, FillByRepeatingOrByContinuingTheirEdges) {
     const auto data = make<BitmapData>(2, 1, false, RED);
-    data->setPixel(1, 0, BLUE);
+    data->setPixel32(1, 0, 0xFF000000 | BLUE);
     Drawing& drawing = stage().graphics();
     drawing.beginBitmapFill(data, Matrix::scaling(2, 1), true);
     drawing.drawRect(0, 0, 10, 5);

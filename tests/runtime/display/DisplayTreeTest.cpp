@@ -2,8 +2,8 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/Filters.h"
 #include "runtime/object/ClassRegistry.h"
+#include "runtime/object/Error.h"
 #include "runtime/object/Numbers.h"
-#include "runtime/time/Loop.h"
 
 namespace tw {
 namespace {
@@ -89,9 +89,8 @@ TEST_F(DisplayTree, ScalesToASizeAndSurvivesSizesThatMakeNoSense) {
 TEST_F(DisplayTree, BoundsHoldCurvesAndLinesAndOverlapOnlyWithArea) {
     const auto shape = make<Shape>();
     shape->graphics().lineStyle(2);
-    shape->graphics().curveTo(10, 20, 20, 0);
-    EXPECT_NEAR(shape->height(), 12, 1e-9);
-    EXPECT_EQ(shape->width(), 22);
+    shape->graphics().drawRoundRect(0, 0, 20, 10, 10);
+    EXPECT_EQ(shape->bounds(), (Rect{-1, -1, 22, 12}));
 
     const auto left = box(stage(), {0, 0, 10, 10});
     EXPECT_TRUE(left->hitTestObject(*box(stage(), {9, 9, 10, 10})));
@@ -129,16 +128,13 @@ TEST_F(DisplayTree, AClipMakesAFramesChildrenWhenItFirstShowsThem) {
     clip->gotoAndStop(99);
     EXPECT_EQ(namesIn(*clip), "<3>");
     EXPECT_EQ(made, "13");
-    EXPECT_EQ(clip->currentLabel(), "open");
     EXPECT_EQ(clip->currentFrameLabel(), std::nullopt);
     EXPECT_THAT(errorOf([&] { clip->gotoAndStop("shut"); }), HasSubstr("no frame \"shut\""));
 
-    clip->gotoAndPlay("open");
-    host.advanceFrames(2);
+    clip->gotoAndStop("open");
+    clip->gotoAndStop(1);
     EXPECT_EQ(namesIn(*clip), "<1>");
     EXPECT_EQ(made, "132");
-    clip->stop();
-    EXPECT_EQ(loop().nextWork(), std::nullopt);
 }
 
 }  // namespace

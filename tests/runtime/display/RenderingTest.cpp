@@ -136,7 +136,7 @@ TEST_F(Rendering, MasksAndClipRectanglesCutThePictureAndTheHitArea) {
     const auto round = box(stage(), {0, 0, 100, 100});
     const auto disc = make<Shape>();
     disc->graphics().beginFill(BLUE, 0);
-    disc->graphics().drawCircle(50, 50, 50);
+    disc->graphics().drawRoundRect(0, 0, 100, 100, 100);
     round->setMask(disc);
     EXPECT_EQ(pixel(50, 50), RED);
     EXPECT_EQ(pixel(5, 5), WHITE);

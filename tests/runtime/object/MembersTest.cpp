@@ -112,6 +112,13 @@ TEST_F(Members, OfListsMapsAndXmlMayHaveAnyName) {
     EXPECT_EQ(xml.readMember("b").readMember("@id").toNumber(), 7);
 }
 
+TEST_F(Members, AGlobalFunctionIsFoundByEitherFormOfItsNameAndIsNoClass) {
+    const Function count([](const Values&) { return Value(); });
+    classRegistry().addFunction("music::count", count);
+    EXPECT_EQ(classRegistry().findDefinition("music.count"), Value(count));
+    EXPECT_EQ(classRegistry().findClass("music::count"), nullptr);
+}
+
 TEST_F(Members, AClassDefinedAtRunTimeOwnsItsInstances) {
     const auto notes = defineBinaryAsset("data::Holder_notes", Bytes("bytes"));
     const auto other = defineBinaryAsset("data::Holder_other", Bytes("more"));

@@ -39,10 +39,15 @@ TEST_F(TextFieldTest, UsesTheRegisteredFaceThatIsNearestInWeight) {
 
 TEST_F(TextFieldTest, FamiliesBelongToTheProgramAndBadBytesAreRefused) {
     EXPECT_EQ(errorOf([] { Fonts::registerFont("Bad", Bytes("no font")); }), "The font Bad can not be read");
-    EXPECT_FALSE(Fonts::isRegistered("Bad"));
-    EXPECT_TRUE(Fonts::isRegistered("Own"));
+    const auto ownWidth = [] {
+        const auto fresh = make<TextField>();
+        fresh->setDefaultTextFormat(*make<TextFormat>(TextAttributes{.font = "Own"}));
+        fresh->setText("Hamburg");
+        return fresh->textWidth();
+    };
+    const double registered = ownWidth();
     restart();
-    EXPECT_FALSE(Fonts::isRegistered("Own"));
+    EXPECT_NE(ownWidth(), registered);
 }
 
 TEST_F(TextFieldTest, AMissingGlyphComesFromTheSystemAndLeavesTheLineAsHigh) {
@@ -124,7 +129,7 @@ TEST_F(TextFieldTest, ReadsItsHtmlAgainWithANewSheet) {
     EXPECT_EQ(field->getTextFormat()->size, 30);
     EXPECT_EQ(field->htmlText(), html);
 
-    field->appendText("&");
+    field->replaceSelectedText("&");
     EXPECT_EQ(field->htmlText(), "A&lt;&amp;");
 }
 
