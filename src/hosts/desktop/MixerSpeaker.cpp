@@ -17,7 +17,7 @@ namespace {
 /// About 12 ms.
 constexpr int BUFFER_SAMPLES = 512;
 /// The strings of two or three chords.
-constexpr std::size_t DECODED_BYTES = 4 << 20;
+constexpr std::size_t DECODED_BYTES = 2560 << 10;
 
 /// Runs on the audio thread, so it does no more than wake the loop.
 void wakeLoop(int) {

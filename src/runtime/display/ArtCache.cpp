@@ -21,8 +21,20 @@ constexpr double FINEST = 1.0 / 64;
 /// What an entry is taken to cost beside its pixels, so that empty ones are bounded too.
 constexpr std::size_t ENTRY_BYTES = 512;
 
+/// Wide enough for its copies to be drawn as fast as the whole.
+constexpr double STRIP_WIDTH = 128;
+
 std::size_t bytesOf(const ArtCache::Picture& picture) {
-    return ENTRY_BYTES + static_cast<std::size_t>(picture.ink.width * picture.ink.height) * sizeof(std::uint32_t);
+    const double width = picture.raster ? picture.raster->pixels().width : 0;
+    return ENTRY_BYTES + static_cast<std::size_t>(width * picture.ink.height) * sizeof(std::uint32_t);
+}
+
+bool hasPlainRows(const PixelBuffer& buffer) {
+    for (int y = 0; y < buffer.height; ++y) {
+        const auto row = rowOf(buffer, y);
+        if (!std::equal(row.begin() + 1, row.end(), row.begin())) return false;
+    }
+    return true;
 }
 
 [[noreturn]] void fail(GError* error) {
@@ -114,10 +126,11 @@ ArtCache::Picture ArtCache::rasterise(const Ref<const SvgDocument>& document, co
 
     Picture picture = survey(whole->pixels());
     const Rect& ink = picture.ink;
-    if (ink.width == area.width && ink.height == area.height) {
+    const double keptWidth = ink.width > STRIP_WIDTH && hasPlainRows(whole->pixels()) ? STRIP_WIDTH : ink.width;
+    if (keptWidth == area.width && ink.height == area.height) {
         picture.raster = std::move(whole);
     } else if (!ink.isEmpty()) {
-        picture.raster = std::make_shared<Raster>(toInt32(ink.width), toInt32(ink.height));
+        picture.raster = std::make_shared<Raster>(toInt32(keptWidth), toInt32(ink.height));
         picture.raster->paint(ink.topLeft(), [&](cairo_t* context) { whole->blit(context, {}, 1); });
     }
     return picture;

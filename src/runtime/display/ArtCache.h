@@ -18,7 +18,8 @@ class ArtCache {
 public:
     /// Places are relative to the area that was asked for.
     struct Picture {
-        /// Without the transparent margins; null when nothing shows.
+        /// Without the transparent margins; null when nothing shows. Where no row changes from side to side, as in a
+        /// backdrop, only a strip is kept, to be repeated across the ink.
         Ref<Raster> raster;
         Rect ink;
         Rect opaque;

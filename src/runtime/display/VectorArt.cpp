@@ -1,5 +1,7 @@
 #include "runtime/display/VectorArt.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "runtime/Runtime.h"
@@ -57,7 +59,11 @@ void VectorArt::describe(ClassBuilder<VectorArt>& type) {
 
 void VectorArt::paint(const Canvas& canvas) const {
     const auto [picture, origin] = pictureOf(_document, _bounds, canvas);
-    if (picture.raster) picture.raster->blit(canvas.context, origin + picture.ink.topLeft(), canvas.alpha);
+    if (!picture.raster) return;
+    const Rect ink = picture.ink.translated(origin);
+    cairo_identity_matrix(canvas.context);
+    clipTo(canvas.context, ink);
+    for (int x = 0; x < ink.width; x += picture.raster->pixels().width) picture.raster->blit(canvas.context, {ink.x + x, ink.y}, canvas.alpha);
 }
 
 Rect VectorArt::opaqueArea(const Canvas& canvas) const {

@@ -1,13 +1,12 @@
 #include "runtime/packages/Download.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
 
 #include "runtime/object/Error.h"
 #include "runtime/object/Texts.h"
+#include "runtime/packages/Curl.h"
 
 namespace tw {
 namespace {
@@ -17,17 +16,17 @@ constexpr long MAX_REDIRECTS = 8;
 /// The library counts its users, so a program that never downloads never starts it.
 struct CurlUse {
     CurlUse() {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw Error("The network library did not start");
+        if (curl().globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw Error("The network library did not start");
     }
     CurlUse(const CurlUse&) = delete;
-    ~CurlUse() { curl_global_cleanup(); }
+    ~CurlUse() { curl().globalCleanup(); }
 };
 
 /// Given an address without a scheme, the library would guess that it begins with the name of a host.
 std::string withScheme(const std::string& address) {
     if (contains(address, "://")) return address;
     const std::string path = std::filesystem::current_path() / address.substr(0, address.find('?'));
-    const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, path.c_str(), 0), curl_free);
+    const std::unique_ptr<char, void (*)(void*)> escaped(curl().easyEscape(nullptr, path.c_str(), 0), curl().free);
     return "file://" + replaceAll(escaped ? escaped.get() : "", "%2F", "/");
 }
 
@@ -41,18 +40,18 @@ std::size_t append(char* data, std::size_t, std::size_t count, void* destination
 }  // namespace
 
 struct Download::Transfer {
-    ~Transfer() { curl_multi_remove_handle(multi.get(), easy.get()); }
+    ~Transfer() { curl().multiRemoveHandle(multi.get(), easy.get()); }
 
     template <class Setting>
     void set(CURLoption option, Setting setting) {
-        if (const auto code = curl_easy_setopt(easy.get(), option, setting)) throw Error(curl_easy_strerror(code));
+        if (const auto code = curl().easySetopt(easy.get(), option, setting)) throw Error(curl().easyStrerror(code));
     }
 
     CurlUse library;
     std::string bytes;
     std::array<char, CURL_ERROR_SIZE> reason{};
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl_multi_init(), curl_multi_cleanup};
-    std::unique_ptr<CURL, void (*)(CURL*)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl().multiInit(), curl().multiCleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> easy{curl().easyInit(), curl().easyCleanup};
 };
 
 Download::Download(const std::string& address) : _transfer(std::make_unique<Transfer>()) {
@@ -69,8 +68,8 @@ Download::Download(const std::string& address) : _transfer(std::make_unique<Tran
     transfer.set(CURLOPT_ERRORBUFFER, transfer.reason.data());
     transfer.set(CURLOPT_WRITEFUNCTION, append);
     transfer.set(CURLOPT_WRITEDATA, &transfer.bytes);
-    if (const auto code = curl_multi_add_handle(transfer.multi.get(), transfer.easy.get())) {
-        throw Error(curl_multi_strerror(code));
+    if (const auto code = curl().multiAddHandle(transfer.multi.get(), transfer.easy.get())) {
+        throw Error(curl().multiStrerror(code));
     }
 }
 
@@ -78,14 +77,14 @@ Download::~Download() = default;
 
 bool Download::advance() {
     int count = 0;
-    if (const auto code = curl_multi_perform(_transfer->multi.get(), &count)) throw Error(curl_multi_strerror(code));
-    const CURLMsg* end = curl_multi_info_read(_transfer->multi.get(), &count);
+    if (const auto code = curl().multiPerform(_transfer->multi.get(), &count)) throw Error(curl().multiStrerror(code));
+    const CURLMsg* end = curl().multiInfoRead(_transfer->multi.get(), &count);
     if (!end) return false;
 
     const CURLcode result = end->data.result;
     if (result == CURLE_OK) return true;
     if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) throw Error("It is too large");
-    throw Error(_transfer->reason.front() ? _transfer->reason.data() : curl_easy_strerror(result));
+    throw Error(_transfer->reason.front() ? _transfer->reason.data() : curl().easyStrerror(result));
 }
 
 std::size_t Download::received() const {
@@ -94,7 +93,7 @@ std::size_t Download::received() const {
 
 std::size_t Download::total() const {
     curl_off_t length = 0;
-    curl_easy_getinfo(_transfer->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl().easyGetinfo(_transfer->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return static_cast<std::size_t>(std::max<curl_off_t>(length, 0));
 }
 
