@@ -98,7 +98,8 @@ void idle(benchmark::State& state) {
     }
 }
 
-/// At rest after start-up, then after one, 28 and 56 rounds of 180 clicks through every tone, the dialogs and the editor.
+/// At rest after start-up, then after one, 28 and 56 rounds of 180 clicks through every tone, the dialogs and the
+/// editor.
 void residentMemory(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const VirtualDesktop desktop(1280, 720);

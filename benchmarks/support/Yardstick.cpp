@@ -12,7 +12,8 @@ namespace {
 /// Has Expat report every element and text, and does nothing with them.
 void bareExpatPass(const std::string& document) {
     XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetElementHandler(parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+    XML_SetElementHandler(
+        parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
     XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
     XML_Parse(parser, document.data(), static_cast<int>(document.size()), XML_TRUE);
     XML_ParserFree(parser);

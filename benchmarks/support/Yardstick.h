@@ -10,8 +10,8 @@ namespace tw {
 /// About 650 KB in the form of a chord document, with 3,400 fingerings.
 [[nodiscard]] std::string chordShapedDocument();
 
-/// Times `work` by turns with a bare Expat pass over the document, so that a noisy machine slows both alike, and reports
-/// their ratio as the counter "expat_passes".
+/// Times `work` by turns with a bare Expat pass over the document, so that a noisy machine slows both alike, and
+/// reports their ratio as the counter "expat_passes".
 void measureInExpatPasses(benchmark::State& state, const std::string& document, const std::function<void()>& work);
 
 }  // namespace tw

@@ -1,10 +1,10 @@
-#include "tools/packer/Packer.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "tools/packer/Packer.h"
 
 namespace tw::tools {
 namespace {

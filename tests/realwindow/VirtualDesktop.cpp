@@ -85,7 +85,8 @@ void VirtualDesktop::click(int x, int y, Button button) const {
 void VirtualDesktop::click(const std::vector<std::pair<int, int>>& places) const {
     Words steps;
     for (const auto& [x, y] : places) {
-        steps.insert(steps.end(), {"mousemove", std::to_string(x), std::to_string(y), "click", "--delay", "0", word(Button::Primary)});
+        steps.insert(steps.end(), {"mousemove", std::to_string(x), std::to_string(y), "click", "--delay", "0",
+                                   word(Button::Primary)});
     }
     xdotool(steps);
 }

@@ -15,8 +15,8 @@ namespace tw {
 namespace {
 
 std::string head(const std::string& status, std::size_t length, const std::string& fields = {}) {
-    return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(length) + "\r\n" + fields +
-           "\r\n";
+    return "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " + std::to_string(length) + "\r\n" +
+           fields + "\r\n";
 }
 
 std::string firstHalf(const std::string& body) {

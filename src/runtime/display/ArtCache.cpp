@@ -52,7 +52,8 @@ ArtCache::Picture survey(const PixelBuffer& buffer) {
         const auto row = rowOf(buffer, y);
         const auto first = std::ranges::find_if(row, shows);
         const auto last = std::find_if(row.rbegin(), std::reverse_iterator(first), shows).base();
-        const Rect ink{static_cast<double>(first - row.begin()), static_cast<double>(y), static_cast<double>(last - first), 1};
+        const Rect ink{static_cast<double>(first - row.begin()), static_cast<double>(y),
+                       static_cast<double>(last - first), 1};
         if (!ink.isEmpty()) found.ink = found.ink.united(ink);
         const bool opaque = std::ranges::all_of(row, [](std::uint32_t pixel) { return pixel >= OPAQUE_BLACK; });
         band = opaque ? band.united(ink) : Rect{};
@@ -98,10 +99,13 @@ ArtCache::ArtCache() = default;
 
 ArtCache::~ArtCache() = default;
 
-const ArtCache::Picture& ArtCache::picture(const Ref<const SvgDocument>& document, const Matrix& matrix, const Rect& area) {
+const ArtCache::Picture& ArtCache::picture(const Ref<const SvgDocument>& document, const Matrix& matrix,
+                                           const Rect& area) {
     const auto fine = [](double value) { return std::round(value / FINEST) * FINEST; };
-    const Matrix m{fine(matrix.a), fine(matrix.b), fine(matrix.c), fine(matrix.d), fine(matrix.tx - area.x), fine(matrix.ty - area.y)};
-    const auto [place, isNew] = _entries.try_emplace({document.get(), {m.a, m.b, m.c, m.d, m.tx, m.ty, area.width, area.height}});
+    const Matrix m{fine(matrix.a), fine(matrix.b),           fine(matrix.c),
+                   fine(matrix.d), fine(matrix.tx - area.x), fine(matrix.ty - area.y)};
+    const auto [place, isNew] =
+        _entries.try_emplace({document.get(), {m.a, m.b, m.c, m.d, m.tx, m.ty, area.width, area.height}});
     Entry& entry = place->second;
     entry.lastUse = _now;
     if (entry.document.lock() == document) return entry.picture;
@@ -144,7 +148,8 @@ void ArtCache::trim(std::size_t budgetBytes) {
         return dead;
     });
     while (_bytes > budgetBytes) {
-        const auto stalest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
+        const auto stalest =
+            std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUse; });
         if (stalest->second.lastUse == _now) break;
         _bytes -= bytesOf(stalest->second.picture);
         _entries.erase(stalest);

@@ -29,10 +29,11 @@ public:
     ~ArtCache();
 
     /// An area of whole pixels of a document, whose view box the matrix places as if it were the unit square.
-    [[nodiscard]] const Picture& picture(const Ref<const SvgDocument>& document, const Matrix& matrix, const Rect& area);
+    [[nodiscard]] const Picture& picture(const Ref<const SvgDocument>& document, const Matrix& matrix,
+                                         const Rect& area);
 
-    /// After a picture of the screen: drops the parsed documents, the rasters of documents that have died and, of the rasters that the picture did not use, the
-    /// stalest until all fit into the budget.
+    /// After a picture of the screen: drops the parsed documents, the rasters of documents that have died and, of the
+    /// rasters that the picture did not use, the stalest until all fit into the budget.
     void trim(std::size_t budgetBytes);
     [[nodiscard]] std::size_t bytes() const { return _bytes; }
 

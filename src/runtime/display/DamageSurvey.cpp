@@ -56,7 +56,8 @@ void DamageSurvey::add(const Rect& area) {
     auto partner = std::ranges::find_if(_parts, [&](const Rect& other) { return other.intersects(part); });
     if (partner == _parts.end()) {
         if (_parts.size() < MOST_PARTS) return _parts.push_back(part);
-        partner = std::ranges::min_element(_parts, {}, [&](const Rect& other) { return pixelsOf(other.united(part)) - pixelsOf(other); });
+        partner = std::ranges::min_element(
+            _parts, {}, [&](const Rect& other) { return pixelsOf(other.united(part)) - pixelsOf(other); });
     }
     const Rect merged = partner->united(part);
     _parts.erase(partner);

@@ -19,14 +19,15 @@ struct Field {
 };
 
 constexpr Field<Point> POINT_FIELDS[] = {{"x", &Point::x}, {"y", &Point::y}};
-constexpr Field<Rect> RECT_FIELDS[] = {{"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}};
-constexpr Field<Matrix> MATRIX_FIELDS[] = {{"a", &Matrix::a}, {"b", &Matrix::b}, {"c", &Matrix::c},
+constexpr Field<Rect> RECT_FIELDS[] = {
+    {"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}};
+constexpr Field<Matrix> MATRIX_FIELDS[] = {{"a", &Matrix::a}, {"b", &Matrix::b},   {"c", &Matrix::c},
                                            {"d", &Matrix::d}, {"tx", &Matrix::tx}, {"ty", &Matrix::ty}};
 constexpr Field<ColorTransform> COLOR_FIELDS[] = {
-    {"redMultiplier", &ColorTransform::redMultiplier}, {"greenMultiplier", &ColorTransform::greenMultiplier},
+    {"redMultiplier", &ColorTransform::redMultiplier},   {"greenMultiplier", &ColorTransform::greenMultiplier},
     {"blueMultiplier", &ColorTransform::blueMultiplier}, {"alphaMultiplier", &ColorTransform::alphaMultiplier},
-    {"redOffset", &ColorTransform::redOffset}, {"greenOffset", &ColorTransform::greenOffset},
-    {"blueOffset", &ColorTransform::blueOffset}, {"alphaOffset", &ColorTransform::alphaOffset}};
+    {"redOffset", &ColorTransform::redOffset},           {"greenOffset", &ColorTransform::greenOffset},
+    {"blueOffset", &ColorTransform::blueOffset},         {"alphaOffset", &ColorTransform::alphaOffset}};
 
 template <class T, std::size_t N>
 T readFields(const Value& value, const Field<T> (&fields)[N]) {
@@ -93,8 +94,12 @@ Matrix Matrix::mapping(const Rect& from, const Rect& to) {
 
 Matrix Matrix::then(const Matrix& next) const {
     const Point origin = next.apply(Point{tx, ty});
-    return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d,
-            origin.x, origin.y};
+    return {a * next.a + b * next.c,
+            a * next.b + b * next.d,
+            c * next.a + d * next.c,
+            c * next.b + d * next.d,
+            origin.x,
+            origin.y};
 }
 
 std::optional<Matrix> Matrix::inverse() const {
@@ -117,20 +122,36 @@ Rect Matrix::apply(const Rect& rect) const {
             std::abs(across.y) + std::abs(down.y)};
 }
 
-Point Convert<Point>::from(const Value& value) { return readFields(value, POINT_FIELDS); }
+Point Convert<Point>::from(const Value& value) {
+    return readFields(value, POINT_FIELDS);
+}
 
-Value Convert<Point>::to(const Point& point) { return mapOfFields(point, POINT_FIELDS); }
+Value Convert<Point>::to(const Point& point) {
+    return mapOfFields(point, POINT_FIELDS);
+}
 
-Rect Convert<Rect>::from(const Value& value) { return readFields(value, RECT_FIELDS); }
+Rect Convert<Rect>::from(const Value& value) {
+    return readFields(value, RECT_FIELDS);
+}
 
-Value Convert<Rect>::to(const Rect& rect) { return mapOfFields(rect, RECT_FIELDS); }
+Value Convert<Rect>::to(const Rect& rect) {
+    return mapOfFields(rect, RECT_FIELDS);
+}
 
-Matrix Convert<Matrix>::from(const Value& value) { return readFields(value, MATRIX_FIELDS); }
+Matrix Convert<Matrix>::from(const Value& value) {
+    return readFields(value, MATRIX_FIELDS);
+}
 
-Value Convert<Matrix>::to(const Matrix& matrix) { return mapOfFields(matrix, MATRIX_FIELDS); }
+Value Convert<Matrix>::to(const Matrix& matrix) {
+    return mapOfFields(matrix, MATRIX_FIELDS);
+}
 
-ColorTransform Convert<ColorTransform>::from(const Value& value) { return readFields(value, COLOR_FIELDS); }
+ColorTransform Convert<ColorTransform>::from(const Value& value) {
+    return readFields(value, COLOR_FIELDS);
+}
 
-Value Convert<ColorTransform>::to(const ColorTransform& transform) { return mapOfFields(transform, COLOR_FIELDS); }
+Value Convert<ColorTransform>::to(const ColorTransform& transform) {
+    return mapOfFields(transform, COLOR_FIELDS);
+}
 
 }  // namespace tw

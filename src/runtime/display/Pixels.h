@@ -12,12 +12,21 @@ namespace tw {
 
 inline constexpr std::uint32_t OPAQUE_BLACK = 0xFF000000;
 
-[[nodiscard]] constexpr std::uint32_t alphaOf(std::uint32_t pixel) { return pixel >> 24; }
-[[nodiscard]] constexpr std::uint32_t redOf(std::uint32_t pixel) { return pixel >> 16 & 0xFF; }
-[[nodiscard]] constexpr std::uint32_t greenOf(std::uint32_t pixel) { return pixel >> 8 & 0xFF; }
-[[nodiscard]] constexpr std::uint32_t blueOf(std::uint32_t pixel) { return pixel & 0xFF; }
+[[nodiscard]] constexpr std::uint32_t alphaOf(std::uint32_t pixel) {
+    return pixel >> 24;
+}
+[[nodiscard]] constexpr std::uint32_t redOf(std::uint32_t pixel) {
+    return pixel >> 16 & 0xFF;
+}
+[[nodiscard]] constexpr std::uint32_t greenOf(std::uint32_t pixel) {
+    return pixel >> 8 & 0xFF;
+}
+[[nodiscard]] constexpr std::uint32_t blueOf(std::uint32_t pixel) {
+    return pixel & 0xFF;
+}
 
-[[nodiscard]] constexpr std::uint32_t pixelOf(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+[[nodiscard]] constexpr std::uint32_t pixelOf(std::uint32_t alpha, std::uint32_t red, std::uint32_t green,
+                                              std::uint32_t blue) {
     return alpha << 24 | red << 16 | green << 8 | blue;
 }
 

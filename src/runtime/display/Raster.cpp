@@ -33,8 +33,9 @@ Raster::~Raster() {
 PixelBuffer Raster::pixels() const {
     cairo_surface_flush(_surface);
     cairo_surface_mark_dirty(_surface);
-    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_surface)), cairo_image_surface_get_width(_surface),
-            cairo_image_surface_get_height(_surface), cairo_image_surface_get_stride(_surface) / PIXEL_BYTES};
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_surface)),
+            cairo_image_surface_get_width(_surface), cairo_image_surface_get_height(_surface),
+            cairo_image_surface_get_stride(_surface) / PIXEL_BYTES};
 }
 
 void Raster::paint(Point origin, const std::function<void(cairo_t*)>& painting) {

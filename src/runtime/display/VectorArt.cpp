@@ -63,7 +63,8 @@ void VectorArt::paint(const Canvas& canvas) const {
     const Rect ink = picture.ink.translated(origin);
     cairo_identity_matrix(canvas.context);
     clipTo(canvas.context, ink);
-    for (int x = 0; x < ink.width; x += picture.raster->pixels().width) picture.raster->blit(canvas.context, {ink.x + x, ink.y}, canvas.alpha);
+    for (int x = 0; x < ink.width; x += picture.raster->pixels().width)
+        picture.raster->blit(canvas.context, {ink.x + x, ink.y}, canvas.alpha);
 }
 
 Rect VectorArt::opaqueArea(const Canvas& canvas) const {

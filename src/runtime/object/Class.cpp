@@ -11,7 +11,8 @@ ClassRef Class::define(std::string qualifiedName, ClassRef base, Factory factory
     auto type = std::make_shared<Class>(std::move(qualifiedName), std::move(base));
     type->_factory = std::move(factory);
     type->_definedAtRunTime = true;
-    for (const auto& entry : statics) type->_statics[entry.first].read = [value = entry.second](Object*) { return value; };
+    for (const auto& entry : statics)
+        type->_statics[entry.first].read = [value = entry.second](Object*) { return value; };
     return type;
 }
 

@@ -49,7 +49,9 @@ void ClassDraft::setBase(const std::type_info& base) {
 
 void ClassDraft::setFactory(std::size_t arity, Values defaults, Class::Factory factory) {
     _class->_factory = [parameters = Parameters{_class->shortName(), arity, std::move(defaults)},
-                        factory = std::move(factory)](const Values& given) { return factory(parameters.complete(given)); };
+                        factory = std::move(factory)](const Values& given) {
+        return factory(parameters.complete(given));
+    };
 }
 
 void ClassDraft::addMember(std::string_view name, Class::Member member) {

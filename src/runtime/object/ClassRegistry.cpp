@@ -44,7 +44,8 @@ ClassRegistry::ClassRegistry() {
         auto type = std::make_shared<Class>(name, root);
         type->_recognises = recognises;
         type->_converts = converts;
-        if (converts) type->_factory = [converts](const Values& given) { return converts(given.empty() ? "" : given[0]); };
+        if (converts)
+            type->_factory = [converts](const Values& given) { return converts(given.empty() ? "" : given[0]); };
         add(type);
         return type;
     };

@@ -31,7 +31,8 @@ std::string_view trim(std::string_view text) {
 
 std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
     std::vector<std::string> pieces;
-    for (auto at = text.find(delimiter); at != std::string_view::npos && !delimiter.empty(); at = text.find(delimiter)) {
+    for (auto at = text.find(delimiter); at != std::string_view::npos && !delimiter.empty();
+         at = text.find(delimiter)) {
         pieces.emplace_back(text.substr(0, at));
         text.remove_prefix(at + delimiter.size());
     }

@@ -19,7 +19,8 @@ std::string escaped(std::string_view text) {
     std::string result;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        result += isWordCharacter(c) || c == '-' ? std::string{c} : std::string{'%', DIGITS[byte / 16], DIGITS[byte % 16]};
+        result +=
+            isWordCharacter(c) || c == '-' ? std::string{c} : std::string{'%', DIGITS[byte / 16], DIGITS[byte % 16]};
     }
     return result;
 }

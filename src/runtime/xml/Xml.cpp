@@ -158,7 +158,8 @@ void XmlNode::appendChild(Xml child) {
 }
 
 void XmlNode::replaceChild(const XmlNode& child, XmlList nodes) {
-    if (child._parent != this || child.isAttribute()) throw XmlError("The node to replace is no child of <" + _name + ">");
+    if (child._parent != this || child.isAttribute())
+        throw XmlError("The node to replace is no child of <" + _name + ">");
     for (auto& node : nodes) node = adoptable(std::move(node));
 
     // The new nodes may be the child, its siblings or its descendants, so a marker holds the place while they move.

@@ -46,8 +46,8 @@ private:
         const std::size_t line = XML_GetCurrentLineNumber(parser);
         std::size_t column = XML_GetCurrentColumnNumber(parser);
         if (line == 1) column -= std::min(column, _hiddenColumns);
-        throw XmlError("Malformed XML at line " + std::to_string(line) + ", column " + std::to_string(column + 1) + ": " +
-                       (_refusal ? _refusal : XML_ErrorString(XML_GetErrorCode(parser))));
+        throw XmlError("Malformed XML at line " + std::to_string(line) + ", column " + std::to_string(column + 1) +
+                       ": " + (_refusal ? _refusal : XML_ErrorString(XML_GetErrorCode(parser))));
     }
 
     void refuse(const char* reason) {
@@ -65,7 +65,8 @@ private:
         Xml element = XmlNode::create(XmlNode::Kind::Element, name, {});
         element->_attributes.reserve(XML_GetSpecifiedAttributeCount(_parser.get()) / 2);
         for (; *attributes; attributes += 2) {
-            element->adopt(element->_attributes, XmlNode::create(XmlNode::Kind::Attribute, attributes[0], attributes[1]));
+            element->adopt(element->_attributes,
+                           XmlNode::create(XmlNode::Kind::Attribute, attributes[0], attributes[1]));
         }
         _pending.push_back(std::move(element));
         _contentStarts.push_back(_pending.size());

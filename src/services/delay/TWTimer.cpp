@@ -1,6 +1,5 @@
 #include "services/delay/TWTimer.h"
 
-
 namespace tw {
 namespace {
 

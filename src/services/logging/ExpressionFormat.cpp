@@ -1,6 +1,7 @@
 #include "services/logging/ExpressionFormat.h"
 
 #include <algorithm>
+
 #include "runtime/time/Clock.h"
 #include "services/time/TimeSettings.h"
 #include "services/time/TimeSynchronizer.h"
@@ -33,7 +34,8 @@ std::string ExpressionFormat::format(const LogEvent& event) const {
 
     std::string line;
     for (std::string_view rest = _expression; !rest.empty();) {
-        const auto* found = std::ranges::find_if(values, [&](const auto& value) { return rest.starts_with(value.first); });
+        const auto* found =
+            std::ranges::find_if(values, [&](const auto& value) { return rest.starts_with(value.first); });
         const bool isPlaceholder = found != std::end(values);
         line += isPlaceholder ? std::string_view(found->second) : rest.substr(0, 1);
         rest.remove_prefix(isPlaceholder ? found->first.size() : 1);

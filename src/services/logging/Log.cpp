@@ -1,6 +1,7 @@
 #include "services/logging/Log.h"
 
 #include <algorithm>
+
 #include "runtime/Runtime.h"
 #include "runtime/object/Error.h"
 #include "runtime/object/Texts.h"
@@ -9,7 +10,9 @@ namespace tw {
 namespace {
 
 bool isCategory(std::string_view text) {
-    const auto isName = [](const std::string& name) { return !name.empty() && std::ranges::all_of(name, isWordCharacter); };
+    const auto isName = [](const std::string& name) {
+        return !name.empty() && std::ranges::all_of(name, isWordCharacter);
+    };
     return text.empty() || std::ranges::all_of(split(text, "."), isName);
 }
 

@@ -1,6 +1,5 @@
 #include "services/logging/LogTargets.h"
 
-
 namespace tw {
 
 void AbstractTarget::log(const LogEvent& event) {

@@ -1,6 +1,5 @@
 #include "services/logging/Logger.h"
 
-
 namespace tw {
 
 void Logger::log(LogLevel level, const Value& message, const Value& sender) {

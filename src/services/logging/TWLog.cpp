@@ -24,7 +24,8 @@ ProgramLog& programLog() {
 
 void TWLog::initialize(const Ref<Container>& container, std::string_view category) {
     if (logger()) return;
-    ProgramLog made{std::string(category), Log::getLogger(category), make<ContextMenuTarget>(container), make<TraceTarget>()};
+    ProgramLog made{std::string(category), Log::getLogger(category), make<ContextMenuTarget>(container),
+                    make<TraceTarget>()};
     const auto format = std::make_shared<ExpressionFormat>("[{level}] {time} {sender}: {message}\n");
     made.target->setFormat(format);
     made.trace->setFormat(format);

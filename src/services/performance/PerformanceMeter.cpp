@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+
 #include "runtime/Runtime.h"
 #include "runtime/device/Capabilities.h"
 #include "runtime/display/InputEvents.h"
@@ -66,7 +67,8 @@ void PerformanceMeter::init(Stage& stage, bool withoutKeyboard) {
     const auto overlay = make<PerformanceMeter>();
     overlay->setVisible(false);
     stage.addChild(overlay);
-    if (!withoutKeyboard) stage.addEventListener(KeyboardEvent::KEY_DOWN, {overlay.get(), &PerformanceMeter::onKeyDown});
+    if (!withoutKeyboard)
+        stage.addEventListener(KeyboardEvent::KEY_DOWN, {overlay.get(), &PerformanceMeter::onKeyDown});
     overlays().byStage[&stage] = overlay;
 }
 
@@ -92,7 +94,8 @@ void PerformanceMeter::construct() {
     _memory = newBand(MEMORY_COLOR);
     addChild(_fps.graph);
     addChild(_memory.graph);
-    for (const auto& field : {_fps.lowest, _fps.highest, _memory.lowest, _memory.highest, _fps.current, _memory.current}) {
+    for (const auto& field :
+         {_fps.lowest, _fps.highest, _memory.lowest, _memory.highest, _fps.current, _memory.current}) {
         addChild(field);
     }
 

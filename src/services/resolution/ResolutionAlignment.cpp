@@ -1,6 +1,7 @@
 #include "services/resolution/ResolutionAlignment.h"
 
 #include <algorithm>
+
 #include "runtime/display/Stage.h"
 #include "runtime/object/ClassBuilder.h"
 #include "services/resolution/Resolution.h"

@@ -37,12 +37,14 @@ TimeSettings::TimeSettings(Ref<LocalConfig> store, const Xml& document) {
     if (!document) return;
     _timeZones = document->element("timeZones");
     if (_timeZones) chooseFirstZone();
-    if (records().getString(USE_24_HOURS).empty()) setUse24HourTimeFormat(XPath::boolean(document, "use24HourTimeFormat"));
+    if (records().getString(USE_24_HOURS).empty())
+        setUse24HourTimeFormat(XPath::boolean(document, "use24HourTimeFormat"));
     setUtcFormat(document->element("utc"));
 }
 
 void TimeSettings::initialize(Ref<LocalConfig> store, const Xml& document) {
-    if (!instance()) programState<ProgramSettings>().instance = std::make_shared<TimeSettings>(std::move(store), document);
+    if (!instance())
+        programState<ProgramSettings>().instance = std::make_shared<TimeSettings>(std::move(store), document);
 }
 
 Ref<TimeSettings> TimeSettings::instance() {

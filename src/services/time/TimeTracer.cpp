@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+
 #include "runtime/Runtime.h"
 #include "runtime/object/Numbers.h"
 #include "runtime/object/Texts.h"

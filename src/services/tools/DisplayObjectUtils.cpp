@@ -55,7 +55,8 @@ Ref<Container> DisplayObjectUtils::copyChildren(const Ref<DisplayObject>& destin
     // A copy of the list, since the destination may be the source.
     for (const auto& child : std::vector(from->children())) {
         const auto duplicate = duplicateDisplayObject(child);
-        if (const auto nested = as<Container>(duplicate); nested && nested->numChildren() > 0) copyChildren(nested, child);
+        if (const auto nested = as<Container>(duplicate); nested && nested->numChildren() > 0)
+            copyChildren(nested, child);
         to->addChildAt(duplicate, index++);
         if (copyProperties) ObjectUtils::copyPropertiesToObject(child, duplicate);
     }

@@ -1,10 +1,9 @@
-#include "controls/comboboxes/TWComboBox.h"
-
 #include "ControlTest.h"
 #include "components/skins/TWSkins.h"
 #include "components/styles/TWStyleSheet.h"
 #include "controls/buttons/TWButton.h"
 #include "controls/comboboxes/ListCellRenderer.h"
+#include "controls/comboboxes/TWComboBox.h"
 #include "controls/kit/ComponentEvent.h"
 #include "controls/kit/TextInput.h"
 #include "controls/scrollbars/TWScrollBar.h"

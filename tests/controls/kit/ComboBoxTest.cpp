@@ -1,7 +1,6 @@
-#include "controls/kit/ComboBox.h"
-
 #include "ControlTest.h"
 #include "controls/kit/CellRenderer.h"
+#include "controls/kit/ComboBox.h"
 #include "controls/kit/TextInput.h"
 
 namespace tw {

@@ -134,10 +134,11 @@ TEST_F(Rendering, RastersAreSharedAndBounded) {
 
 TEST_F(Rendering, ABackdropIsKeptAsAStripAndForgottenWithItsDocument) {
     host.screen().resize(700, 100);
-    auto bands = stage().addChild(make<VectorArt>(
-        std::make_shared<SvgDocument>("bands.svg", Bytes::permanent(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2">
+    auto bands = stage().addChild(
+        make<VectorArt>(std::make_shared<SvgDocument>(
+                            "bands.svg", Bytes::permanent(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2">
             <rect width="2" height="1" fill="#00f"/><rect y="1" width="2" height="1"/></svg>)")),
-        Rect{10, 0, 600, 100}));
+                        Rect{10, 0, 600, 100}));
     for (int x = 10; x < 610; ++x) ASSERT_EQ(pixel(x, 25), BLUE) << x;
     EXPECT_EQ(pixel(609, 75), 0);
     EXPECT_EQ(pixel(610, 25), WHITE);

@@ -1,10 +1,9 @@
-#include "runtime/packages/Loader.h"
-
 #include <filesystem>
 #include <fstream>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/object/Numbers.h"
+#include "runtime/packages/Loader.h"
 #include "runtime/packages/Package.h"
 #include "runtime/time/Loop.h"
 #include "support/LoopbackServer.h"

@@ -1,9 +1,8 @@
-#include "runtime/packages/Package.h"
-
 #include "runtime/display/Bitmap.h"
 #include "runtime/object/Class.h"
 #include "runtime/object/Texts.h"
 #include "runtime/packages/Archive.h"
+#include "runtime/packages/Package.h"
 #include "runtime/sound/Sound.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"

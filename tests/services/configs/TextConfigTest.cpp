@@ -64,7 +64,9 @@ TEST_F(TextConfigTest, APathThatFindsNothingGivesDefaults) {
 
 TEST_F(TextConfigTest, TheClassLibraryTakesTheFirstSegmentForADocument) {
     struct Texts : ResourceHolder {
-        Texts() : ResourceHolder("p::Texts") { embedFile("texts", Bytes("<t><g name='a'><c name='b' x='3'/></g></t>")); }
+        Texts() : ResourceHolder("p::Texts") {
+            embedFile("texts", Bytes("<t><g name='a'><c name='b' x='3'/></g></t>"));
+        }
     };
     struct Manager : AbstractResourceManager {
         Value resources() const override { return Value::newList({make<Texts>()}); }

@@ -1,5 +1,4 @@
 #include "services/xml/XMLAccessor.h"
-
 #include "support/ProgramTest.h"
 #include "xml/Notation.h"
 
@@ -17,9 +16,15 @@ protected:
 
 TEST_F(XMLAccessorTest, SegmentsSelectByNamePositionAndId) {
     const std::pair<const char*, const char*> cases[] = {
-        {"table/row/cell/2", "3"}, {"table/row/cell/3", "absent"}, {"table/row/cell/01", "absent"},
-        {"table/*/1", "note"},     {"#top/@real", "-3.9"},         {"#r1/cell/1", "2"},
-        {"#c", "3"},               {"table/row/@*", "r1"},         {"table//row", "absent"},
+        {"table/row/cell/2", "3"},
+        {"table/row/cell/3", "absent"},
+        {"table/row/cell/01", "absent"},
+        {"table/*/1", "note"},
+        {"#top/@real", "-3.9"},
+        {"#r1/cell/1", "2"},
+        {"#c", "3"},
+        {"table/row/@*", "r1"},
+        {"table//row", "absent"},
         {"@empty", ""},
     };
     for (const auto& [path, text] : cases) EXPECT_EQ(xml.string(path, "absent"), text) << path;
