@@ -1,6 +1,7 @@
 // The shipped program in a real 1280 x 720 window, beside a bare SDL one.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -98,8 +99,27 @@ void idle(benchmark::State& state) {
     }
 }
 
-/// At rest after start-up, then after one, 28 and 56 rounds of 180 clicks through every tone, the dialogs and the
-/// editor.
+/// Clicks through every tone, the dialogs and the editor, and gives the places of the clicks.
+std::vector<std::pair<int, int>> playRound(tools::Player& player) {
+        std::vector<std::pair<int, int>> round;
+        const auto click = [&](const DisplayObject& object) {
+            const Point place = object.globalBounds().center();
+            round.emplace_back(toInt32(place.x), toInt32(place.y));
+            player.host.mouse().tap(place);
+        };
+        for (int tone = 0; tone < 12; ++tone) {
+            for (const auto& [dialog, key] : {std::pair{"tone", tone}, {"type", 3 * tone}, {"bass", 11 - tone}}) {
+                click(player.button(dialog));
+                click(*player.keys()[key]);
+            }
+            for (const auto* role : {"next", "down", "play", "add"}) click(player.button(role));
+            click(player.part("fingers2" + std::to_string(tone % 6)));
+            for (const auto* role : {"save", "remove", tone % 2 == 0 ? "bemol" : "major"}) click(player.button(role));
+        }
+    return round;
+}
+
+/// At rest after start-up, and after about 170, 5,000 and 10,000 clicks that come as fast as they can be sent.
 void residentMemory(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const VirtualDesktop desktop(1280, 720);
@@ -107,26 +127,11 @@ void residentMemory(benchmark::State& state) {
         std::this_thread::sleep_for(2s);
         state.counters["at_start_MiB"] = residentMebibytes(*program);
 
-        tools::Player twin;  // tells where things are
+        tools::Player twin;
         twin.start();
-        std::vector<std::pair<int, int>> round;
-        const auto click = [&](const DisplayObject& object) {
-            const Point place = object.globalBounds().center();
-            round.emplace_back(toInt32(place.x), toInt32(place.y));
-            twin.host.mouse().tap(place);
-        };
-        for (int tone = 0; tone < 12; ++tone) {
-            for (const auto& [dialog, key] : {std::pair{"tone", tone}, {"type", 3 * tone}, {"bass", 11 - tone}}) {
-                click(twin.button(dialog));
-                click(*twin.keys()[key]);
-            }
-            for (const auto* role : {"next", "down", "play", "add"}) click(twin.button(role));
-            click(twin.part("fingers2" + std::to_string(tone % 6)));
-            for (const auto* role : {"save", "remove", tone % 2 == 0 ? "bemol" : "major"}) click(twin.button(role));
-        }
-
+        const auto round = playRound(twin);
         std::size_t clicks = 0;
-        for (const std::size_t total : {round.size(), 28 * round.size(), 56 * round.size()}) {
+        for (const std::size_t total : {round.size(), 30 * round.size(), 60 * round.size()}) {
             for (; clicks < total; clicks += round.size()) desktop.click(round);
             awaitRest(*program);
             state.counters["after_" + std::to_string(clicks) + "_MiB"] = residentMebibytes(*program);
@@ -135,9 +140,28 @@ void residentMemory(benchmark::State& state) {
     }
 }
 
+/// What is allocated after the same clicks off screen: unlike resident memory, it shows a leak of a few bytes a click.
+void heapInUse(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        tools::Player player;
+        player.host.screen().setWatched(true);
+        player.start();
+        std::size_t clicks = 0;
+        for (int round = 1; round <= 60; ++round) {
+            clicks += playRound(player).size();
+            player.host.advanceTime(5000);
+            player.host.speaker().take();
+            static_cast<void>(player.host.device().adverts.takeCalls());
+            const auto heap = ::mallinfo2();
+            if (round == 2 || round % 30 == 0) state.counters["after_" + std::to_string(clicks) + "_KiB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+        }
+    }
+}
+
 BENCHMARK(startUp)->Iterations(7)->Unit(benchmark::kSecond);
 BENCHMARK(idle)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(residentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(heapInUse)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tw::realwindow
