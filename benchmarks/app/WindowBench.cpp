@@ -101,21 +101,21 @@ void idle(benchmark::State& state) {
 
 /// Clicks through every tone, the dialogs and the editor, and gives the places of the clicks.
 std::vector<std::pair<int, int>> playRound(tools::Player& player) {
-        std::vector<std::pair<int, int>> round;
-        const auto click = [&](const DisplayObject& object) {
-            const Point place = object.globalBounds().center();
-            round.emplace_back(toInt32(place.x), toInt32(place.y));
-            player.host.mouse().tap(place);
-        };
-        for (int tone = 0; tone < 12; ++tone) {
-            for (const auto& [dialog, key] : {std::pair{"tone", tone}, {"type", 3 * tone}, {"bass", 11 - tone}}) {
-                click(player.button(dialog));
-                click(*player.keys()[key]);
-            }
-            for (const auto* role : {"next", "down", "play", "add"}) click(player.button(role));
-            click(player.part("fingers2" + std::to_string(tone % 6)));
-            for (const auto* role : {"save", "remove", tone % 2 == 0 ? "bemol" : "major"}) click(player.button(role));
+    std::vector<std::pair<int, int>> round;
+    const auto click = [&](const DisplayObject& object) {
+        const Point place = object.globalBounds().center();
+        round.emplace_back(toInt32(place.x), toInt32(place.y));
+        player.host.mouse().tap(place);
+    };
+    for (int tone = 0; tone < 12; ++tone) {
+        for (const auto& [dialog, key] : {std::pair{"tone", tone}, {"type", 3 * tone}, {"bass", 11 - tone}}) {
+            click(player.button(dialog));
+            click(*player.keys()[key]);
         }
+        for (const auto* role : {"next", "down", "play", "add"}) click(player.button(role));
+        click(player.part("fingers2" + std::to_string(tone % 6)));
+        for (const auto* role : {"save", "remove", tone % 2 == 0 ? "bemol" : "major"}) click(player.button(role));
+    }
     return round;
 }
 
@@ -153,7 +153,9 @@ void heapInUse(benchmark::State& state) {
             player.host.speaker().take();
             static_cast<void>(player.host.device().adverts.takeCalls());
             const auto heap = ::mallinfo2();
-            if (round == 2 || round % 30 == 0) state.counters["after_" + std::to_string(clicks) + "_KiB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+            if (round == 2 || round % 30 == 0)
+                state.counters["after_" + std::to_string(clicks) + "_KiB"] =
+                    static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
         }
     }
 }

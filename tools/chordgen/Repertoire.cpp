@@ -55,6 +55,7 @@ std::vector<Candidate> candidatesFor(const Chord& chord, const ChordBook& book, 
     const std::vector<BookGrip> printed = book.gripsOf(chord);
     const int opening = openingFret(printed);
     std::vector<Candidate> candidates;
+    candidates.reserve(printed.size());
     for (const BookGrip& entry : printed) candidates.push_back({entry.grip, costOf(entry, opening), candidates.size()});
     for (const Shape& shape : findVoicings(chord)) {
         const auto hasShape = [&](const BookGrip& entry) { return entry.grip.shape == shape; };

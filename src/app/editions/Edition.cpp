@@ -60,7 +60,7 @@ private:
 
 ClassRef graphicClassOf(std::string_view svg) {
     return Class::define("Splash", classFor<Container>(), [svg](const Values&) {
-        const auto graphic = make<Container>();
+        auto graphic = make<Container>();
         graphic->addChild(
             make<VectorArt>(std::make_shared<SvgDocument>("splash.svg", Bytes::permanent(svg)), Rect{0, 0, 1, 1}));
         return graphic;

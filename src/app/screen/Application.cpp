@@ -37,6 +37,12 @@ void require(bool built, const std::string& name) {
     if (!built) throw Error("The screen script builds no " + name);
 }
 
+void prepareNameInput(TWInput& input, const Stage& stage) {
+    input.labelField().setUseTranslation(false);
+    // Text formats follow the screen's height alone, and a wide screen has room for a larger name.
+    if (2 * stage.stageWidth() >= 3 * stage.stageHeight()) input.setTextFormatName("WideChordInputText");
+}
+
 }  // namespace
 
 void Application::describe(ClassBuilder<Application>& type) {
@@ -54,10 +60,7 @@ void Application::initializeGUI() {
     MobileApp::initializeGUI();
     checkElements();
     _fretboard.emplace(*background());
-    controls()->chordNameInput()->labelField().setUseTranslation(false);
-    // Text formats follow the screen's height alone, and a wide screen has room for a larger name.
-    if (2 * tw::stage().stageWidth() >= 3 * tw::stage().stageHeight())
-        controls()->chordNameInput()->setTextFormatName("WideChordInputText");
+    prepareNameInput(*controls()->chordNameInput(), tw::stage());
     // Before the first strum, whose lowest string sounds at once.
     TWSound::setEnabled(!controls()->soundButton()->selected());
     tw::stage().setTouchMode(TouchMode::TouchPoint);

@@ -60,6 +60,7 @@ void DialogButtons::showTones(const Tones& tones) {
 
 void DialogButtons::showTypes(const std::vector<Ref<chords::Type>>& types) {
     std::vector<Entry> entries;
+    entries.reserve(types.size());
     for (const auto& type : types)
         entries.push_back({type, type->typeName(), type->index() == _currentTypeIndex, !type->isEmpty()});
     fill(List::CHANGE_TYPE, entries);

@@ -73,7 +73,7 @@ List::Axis List::makeAxis(std::string_view direction) {
 
 Ref<CellRenderer> List::makeCell() {
     const Value type = getStyleValue("cellRenderer");
-    const auto cell = type.object() ? nullptr : as<CellRenderer>(getDisplayObjectInstance(type));
+    auto cell = type.object() ? nullptr : as<CellRenderer>(getDisplayObjectInstance(type));
     if (!cell) throw Error("The cellRenderer " + type.toString() + " is no class of cells");
     for (const auto& [name, value] : _rendererStyles) cell->setStyle(name, value);
     setRendererSkin(*cell);

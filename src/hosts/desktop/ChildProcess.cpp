@@ -42,6 +42,7 @@ bool ChildProcess::isInstalled(const std::string& program) {
 
 ChildProcess::ChildProcess(std::vector<std::string> command) : _output(fileInMemory()), _errors(fileInMemory()) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (auto& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -23,7 +23,7 @@ void BuilderLibraryShell::setClasses(const Value& source) {
 
 Value BuilderLibraryShell::getDefinition(std::string_view name) const {
     const auto found = _aliases.find(name);
-    const Value alias = found == _aliases.end() ? Value() : found->second;
+    Value alias = found == _aliases.end() ? Value() : found->second;
     if (alias.asClass()) return alias;
 
     std::string qualifiedName = alias.isText() ? alias.toString() : "";
