@@ -22,13 +22,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double LONGEST_SLEEP = 24 * 60 * 60 * 1000;
 
-/// Left to itself, the allocator comes to put decoded sounds among the small blocks, and scatters those over its pages.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-    ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
-#endif
-}
-
 /// A chord document is thousands of small blocks, which the allocator would keep for itself once they are freed.
 void returnFreeMemory() {
 #ifdef __GLIBC__
@@ -46,7 +39,6 @@ DesktopHost::DesktopHost(DesktopProgram program, const Options& options)
       _device(&Notice::show) {}
 
 int DesktopHost::run() {
-    keepLargeBlocksApart();
     const Runtime runtime(*this);
     _program.start();
     lifecycle().setActive(true);
