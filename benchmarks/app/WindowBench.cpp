@@ -59,11 +59,11 @@ double processorSeconds(const ChildProcess& program) {
     return total;
 }
 
-/// Until it has caught up with its input and the last string has died away.
-void awaitRest(const ChildProcess& program) {
-    for (double before = -1; processorSeconds(program) - before > 0.1;) {
+/// Until the program has been all but idle for a while.
+void awaitRest(const ChildProcess& program, std::chrono::duration<double> quiet) {
+    for (double before = -1; processorSeconds(program) - before > quiet.count() / 20;) {
         before = processorSeconds(program);
-        std::this_thread::sleep_for(5s);
+        std::this_thread::sleep_for(quiet);
     }
 }
 
@@ -119,7 +119,7 @@ std::vector<std::pair<int, int>> playRound(tools::Player& player) {
     return round;
 }
 
-/// At rest after start-up, and after about 170, 5,000 and 10,000 clicks that come as fast as they can be sent.
+/// At rest after start-up, and after about 170, 5,000 and 10,000 clicks in bursts.
 void residentMemory(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const VirtualDesktop desktop(1280, 720);
@@ -132,8 +132,11 @@ void residentMemory(benchmark::State& state) {
         const auto round = playRound(twin);
         std::size_t clicks = 0;
         for (const std::size_t total : {round.size(), 30 * round.size(), 60 * round.size()}) {
-            for (; clicks < total; clicks += round.size()) desktop.click(round);
-            awaitRest(*program);
+            for (; clicks < total; clicks += round.size()) {
+ desktop.click(round);
+ awaitRest(*program, 200ms);  // or the queues of waiting input would be measured too
+}
+            awaitRest(*program, 5s);
             state.counters["after_" + std::to_string(clicks) + "_MiB"] = residentMebibytes(*program);
         }
         if (program->exitCode() || !program->errors().empty()) state.SkipWithError(program->errors().c_str());

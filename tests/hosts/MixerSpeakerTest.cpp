@@ -50,6 +50,7 @@ TEST_F(Mixer, KeepsTheSoundsPlayedLastWithinItsBound) {
     EXPECT_EQ(sounds.find(middle), nullptr);
     EXPECT_EQ(sounds.find(low), first);
     EXPECT_EQ(stillPlaying->alen, TONE_BYTES);
+    EXPECT_EQ(sounds.get(middle), stillPlaying);
     EXPECT_EQ(oggLength(middle.view()), 1000);
 }
 

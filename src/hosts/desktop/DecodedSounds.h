@@ -12,7 +12,8 @@ namespace tw {
 /// identity of their bytes.
 class DecodedSounds {
 public:
-    /// `capacity` is in bytes. A sound that has been dropped lives on for as long as someone plays it.
+    /// `capacity` is in bytes. A sound that has been dropped lives on for as long as someone plays it, and
+    /// is not decoded a second time meanwhile.
     explicit DecodedSounds(std::size_t capacity) : _capacity(capacity) {}
 
     /// Null when the sound is not kept.
@@ -26,9 +27,17 @@ private:
         Ref<Mix_Chunk> samples;
     };
 
+    struct Dropped {
+        Bytes ogg;
+        Weak<Mix_Chunk> samples;
+    };
+
+    [[nodiscard]] Ref<Mix_Chunk> stillPlaying(const Bytes& ogg);
+
     std::size_t _capacity;
     std::size_t _size = 0;
     std::list<Entry> _entries;  // the latest first
+    std::list<Dropped> _dropped;
 };
 
 }  // namespace tw
