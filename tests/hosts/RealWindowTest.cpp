@@ -51,7 +51,7 @@ protected:
     }
 
     /// Its lower padding lies here.
-    bool showsNotice() { return shows(300, 335, overlay::PANEL_COLOR); }
+    bool showsNotice() { return shows(60, 335, overlay::PANEL_COLOR); }
 
     bool holds(const std::string& file, const std::string& bytes) {
         return eventually([&] { return desktop.home().read(file) == bytes; });
@@ -158,7 +158,7 @@ TEST_F(RealWindow, AnErrorShowsAsANoticeThatClicksPassThrough) {
     EXPECT_TRUE(showsNotice());
     EXPECT_TRUE(complains("Can not play the sound"));
     EXPECT_TRUE(says("silence 1"));
-    desktop.click(300, 335);
+    desktop.click(60, 335);
     EXPECT_TRUE(shows(100, 100, GREEN));
     stop();
 }

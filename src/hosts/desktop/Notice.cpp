@@ -48,12 +48,13 @@ void Notice::display(const std::string& message) {
 void Notice::layOut() {
     const Stage& screen = tw::stage();
     const double em = overlay::em();
-    const auto text = overlay::label(_message, 0.8 * screen.stageWidth());
+    // In the bottom left corner, clear of the button with which the user will want to try again.
+    const auto text = overlay::label(_message, screen.stageWidth() / 3.0);
     removeChildren();
     addChild(text);
     graphics().clear();
     overlay::drawPanel(graphics(), Rect{0, 0, text->width(), text->height()}.inflated(em, em / 2));
-    setX(roundHalfUp((screen.stageWidth() - text->width()) / 2));
+    setX(roundHalfUp(2 * em));
     setY(roundHalfUp(screen.stageHeight() - text->height() - 2 * em));
 }
 
