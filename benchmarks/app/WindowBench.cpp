@@ -133,9 +133,9 @@ void residentMemory(benchmark::State& state) {
         std::size_t clicks = 0;
         for (const std::size_t total : {round.size(), 30 * round.size(), 60 * round.size()}) {
             for (; clicks < total; clicks += round.size()) {
- desktop.click(round);
- awaitRest(*program, 200ms);  // or the queues of waiting input would be measured too
-}
+                desktop.click(round);
+                awaitRest(*program, 200ms);  // or the queues of waiting input would be measured too
+            }
             awaitRest(*program, 5s);
             state.counters["after_" + std::to_string(clicks) + "_MiB"] = residentMebibytes(*program);
         }

@@ -29,9 +29,8 @@ bool isSame(const Bytes& a, const Bytes& b) {
 }  // namespace
 
 Ref<Mix_Chunk> DecodedSounds::find(const Bytes& ogg) {
-    const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) {
-        return isSame(entry.ogg, ogg);
-    });
+    const auto found =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& entry) { return isSame(entry.ogg, ogg); });
     if (found == _entries.end()) return nullptr;
     _entries.splice(_entries.begin(), _entries, found);
     return found->samples;

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <cstring>
+
 #include "runtime/object/Error.h"
 
 namespace tw {
@@ -35,7 +37,7 @@ void Archive::readDirectory() {
         if (stat.size > MAX_FILE_SIZE) throw Error("The package's file " + std::string(stat.name) + " is too large");
         total += stat.size;
         if (total > MAX_TOTAL_SIZE) throw Error("The package is too large");
-        _files.emplace(stat.name, File{index, stat.size});
+        _files.emplace(stat.name, File{index, stat.size, stat.comp_method != ZIP_CM_STORE});
     }
 }
 
@@ -43,8 +45,17 @@ Bytes Archive::read(const std::string& path) {
     const auto found = _files.find(path);
     if (found == _files.end()) throw Error("The package has no file " + path);
     File& file = found->second;
-    if (file.content.view().empty()) file.content = Bytes(unpack(path, file));
+    if (file.content.view().empty()) file.content = contentOf(path, file);
     return file.content;
+}
+
+Bytes Archive::contentOf(const std::string& path, const File& file) const {
+    std::string content = unpack(path, file);
+    if (file.compressed || !_bytes.isPermanent()) return Bytes(std::move(content));
+    // An embedded package holds these very bytes for good, so no copy need be kept. The library does not say where.
+    const void* original = ::memmem(_bytes.view().data(), _bytes.view().size(), content.data(), content.size());
+    return original ? Bytes::permanent({static_cast<const char*>(original), content.size()})
+                    : Bytes(std::move(content));
 }
 
 void Archive::verify() const {

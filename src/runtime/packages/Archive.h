@@ -29,11 +29,13 @@ private:
     struct File {
         std::uint64_t index;
         std::size_t size;
+        bool compressed;
         Bytes content;
     };
 
     void open();
     void readDirectory();
+    [[nodiscard]] Bytes contentOf(const std::string& path, const File& file) const;
     [[nodiscard]] std::string unpack(const std::string& path, const File& file) const;
 
     Bytes _bytes;
