@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/object/Texts.h"
 #include "runtime/xml/Xml.h"
+#include "services/tools/StringUtils.h"
 
 namespace tw {
 namespace {
@@ -56,9 +57,10 @@ void XMLPropertiesProcessor::parse(Object& target, const XmlNode& node) {
 }
 
 XMLPropertiesProcessor::Operand XMLPropertiesProcessor::resolveValue(Object& target, const std::string& text) {
-    Value value = text == "true" || text == "false" ? Value(text == "true") : Value(text);
-    if (text.starts_with('{')) {
-        const auto path = text.substr(1, std::max<std::size_t>(text.size(), 2) - 2);
+    const auto flag = StringUtils::parseBoolean(text);
+    Value value = flag ? Value(*flag) : Value(text);
+    if (const auto reference = StringUtils::referencePath(text)) {
+        const std::string path(*reference);
         value = getObjectByReference(target, path);
         if (value.object()) return [object = Weak<Object>(value.object())](Object&) { return Value(object.lock()); };
         // These may hold the target, and can not be held weakly, so they are looked up each time.

@@ -83,9 +83,9 @@ Fingering::Lists& Fingering::lists() const {
 
 StringUse Fingering::useAt(int position) const {
     const auto use = static_cast<StringUse>(valueAt(lists().uses, position));
-    const int fret =
-        inRangeOr(valueAt(lists().notes, position), OPEN_NOTE, OPEN_NOTE + LAST_FRET, SILENT_NOTE) - OPEN_NOTE;
-    return (use == StringUse::Fretted || use == StringUse::Open) && fret >= 0 ? use : StringUse::Muted;
+    const int note = valueAt(lists().notes, position);
+    const bool sounds = note >= OPEN_NOTE && note <= OPEN_NOTE + LAST_FRET;
+    return sounds && (use == StringUse::Fretted || use == StringUse::Open) ? use : StringUse::Muted;
 }
 
 int Fingering::noteAt(int position) const {

@@ -7,6 +7,7 @@
 #include "runtime/object/Numbers.h"
 #include "runtime/object/Texts.h"
 #include "runtime/xml/Xml.h"
+#include "services/tools/StringUtils.h"
 #include "treelayout/TreeLayoutFactorySyntax.h"
 
 namespace tw {
@@ -147,7 +148,7 @@ XmlList XMLFactoryParser::nodesOf(std::string_view key) const {
 }
 
 Value XMLFactoryParser::resolve(std::string_view reference) const {
-    if (reference.starts_with('{')) reference = reference.substr(1, std::max<std::size_t>(reference.size(), 2) - 2);
+    reference = StringUtils::referencePath(reference).value_or(reference);
     Value value = _context;
     if (reference.empty()) return value;
     for (const auto& name : split(reference, ".")) value = stepInto(value, name);

@@ -364,6 +364,7 @@ void Application::removeChord() {
 
 void Application::revertChord() {
     if (!store("The fingering was not reverted.", [this] { _book.revertChange(*_currentFingering); })) return;
+    // An edit goes on, but afresh: from the restored first fret, and with every marker taking taps again.
     _fretboard->showCurrentFrets(_currentFingering->firstFret());
     setState(_state);
     showChord(_currentTone, _currentType, _currentFingering);
