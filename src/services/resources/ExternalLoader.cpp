@@ -9,11 +9,15 @@
 namespace tw {
 namespace {
 
+// The revision is read from the id as declared, so a marker that stands after the "?" belongs to it; only the base
+// loses its marker.
 std::string packageAddress(std::string_view id, std::string_view path, std::string_view marker) {
-    const auto pieces = split(replaceFirst(id, marker, ""), "?");
-    std::string address = replaceFirst(pieces.front(), ".", "_") + ".pak";
+    const auto pieces = split(id, "?");
+    const std::string revision = pieces.size() > 1 ? pieces[1] : "";
+    const auto base = split(replaceFirst(id, marker, ""), "?").front();
+    std::string address = replaceFirst(base, ".", "_") + ".pak";
     if (!path.empty()) address = std::string(path) + "/" + address;
-    if (pieces.size() > 1 && !pieces[1].empty()) address += "?" + pieces[1];
+    if (!revision.empty()) address += "?" + revision;
     return address;
 }
 

@@ -109,6 +109,9 @@ TEST_F(ResourceLoading, FormsTheAddressOfARemotePackage) {
     EXPECT_EQ(make<UploadedResource>("upload://skins.main?")->url(), "skins_main.pak");
     EXPECT_EQ(make<UploadedResource>("my upload://skins.main?12", "assets")->url(), "assets/my skins_main.pak?12");
     EXPECT_EQ(make<ToLoadResource>("load://a.b.c?3?x")->url(), "a_b.c.pak?3");
+    // A marker after the "?" belongs to the revision as well as being taken out of the base.
+    EXPECT_EQ(make<UploadedResource>("skins.main?upload://12")->url(), "skins_main.pak?upload://12");
+    EXPECT_EQ(make<ToLoadResource>("a?load://?x")->url(), "a.pak?load://");
 }
 
 TEST_F(ResourceLoading, ProbesAndLoadsRemotePackagesAndLogsOneThatIsMissing) {
