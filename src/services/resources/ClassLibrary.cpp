@@ -70,9 +70,12 @@ bool ClassLibrary::hasClassDefinition(std::string_view name) {
 }
 
 ClassRef ClassLibrary::getClassDefinition(std::string_view name) {
+    IResourceLibrary& library = libraryFor(name);
     const auto& classIds = installed().classIds;
-    if (classIds && !hasClassDefinition(name)) return classIds->getDefinition(name).asClass();
-    return libraryFor(name).getClassDefinition(name);
+    // Without class ids the library's own lookup runs, for the error that it throws on a miss.
+    if (!classIds) return library.getClassDefinition(name);
+    if (ClassRef found = library.findClassDefinition(name)) return found;
+    return classIds->getDefinition(name).asClass();
 }
 
 Value ClassLibrary::createObject(std::string_view name) {

@@ -118,11 +118,13 @@ Ref<RasterClip> RasterManager::addAnimation(const std::string& id) {
 }
 
 Ref<RasterClip> RasterManager::getAnimationByClip(const std::string& id, Clip& clip) {
-    return _animations.contains(id) ? _animations.at(id)->clone() : addClipAnimation(id, clip);
+    const auto found = _animations.find(id);
+    return found != _animations.end() ? found->second->clone() : addClipAnimation(id, clip);
 }
 
 Ref<RasterClip> RasterManager::getAnimation(const std::string& id) {
-    return _animations.contains(id) ? _animations.at(id)->clone() : addAnimation(id);
+    const auto found = _animations.find(id);
+    return found != _animations.end() ? found->second->clone() : addAnimation(id);
 }
 
 Ref<RasterClip> RasterManager::enter(const Ref<RasterClip>& master) {

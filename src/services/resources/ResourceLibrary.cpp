@@ -35,9 +35,13 @@ ClassRef ResourceLibrary::getClassDefinition(std::string_view name) {
     return library::ClassResource(name, *_collections).object().asClass();
 }
 
-bool ResourceLibrary::hasClassDefinition(std::string_view name) {
+ClassRef ResourceLibrary::findClassDefinition(std::string_view name) {
     // Every control asks for skins that are not there, so a miss must not cost an exception.
-    return _collections->getResource(name).asClass() != nullptr;
+    return _collections->getResource(name).asClass();
+}
+
+bool ResourceLibrary::hasClassDefinition(std::string_view name) {
+    return findClassDefinition(name) != nullptr;
 }
 
 Value ResourceLibrary::getObject(std::string_view name) {

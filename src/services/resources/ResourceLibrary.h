@@ -28,6 +28,9 @@ public:
     virtual void removeAllResourceCollections() = 0;
 
     [[nodiscard]] virtual ClassRef getClassDefinition(std::string_view name) = 0;
+    /// The class that the name resolves to; null, without throwing, when the first entry of the name is none or no
+    /// class.
+    [[nodiscard]] virtual ClassRef findClassDefinition(std::string_view name) = 0;
     [[nodiscard]] virtual bool hasClassDefinition(std::string_view name) = 0;
     [[nodiscard]] virtual Value getObject(std::string_view name) = 0;
     [[nodiscard]] virtual Ref<DisplayObject> getDisplayObject(std::string_view name) = 0;
@@ -57,6 +60,7 @@ public:
     void removeAllResourceCollections() override;
 
     ClassRef getClassDefinition(std::string_view name) override;
+    ClassRef findClassDefinition(std::string_view name) override;
     bool hasClassDefinition(std::string_view name) override;
     Value getObject(std::string_view name) override;
     Ref<DisplayObject> getDisplayObject(std::string_view name) override;
