@@ -47,13 +47,9 @@ std::string ArrayUtils::encodeArray(Values& list, const Delimiters& delimiters) 
     return encode(list, delimiters);
 }
 
-std::string ArrayUtils::arrayToString(Values& list, const Delimiters& delimiters) {
-    return encode(list, delimiters);
-}
-
 std::string ArrayUtils::arrayToString(Values& list, double levels) {
     const auto count = levels >= 1 ? static_cast<int>(std::min<double>(levels, DELIMITERS.size())) : 1;
-    return encode(list, Delimiters(DELIMITERS.end() - count, DELIMITERS.end()));
+    return encodeArray(list, Delimiters(DELIMITERS.end() - count, DELIMITERS.end()));
 }
 
 Value ArrayUtils::stringToArray(std::optional<std::string_view> text, const Levels& levels, const ClassRef& type) {

@@ -19,8 +19,11 @@ public:
     /// Joins by one delimiter for each level of nesting, and throws when there are too few. Each nested list is
     /// replaced by its text inside `list`.
     static std::string encodeArray(Values& list, const Delimiters& delimiters);
-    static std::string arrayToString(Values& list, const Delimiters& delimiters);
-    /// Joins by the last `levels` (1 to 4) of ARRAY_DELIMITERS.
+    /// `encodeArray` by another name.
+    static std::string arrayToString(Values& list, const Delimiters& delimiters) {
+        return encodeArray(list, delimiters);
+    }
+    /// `encodeArray` by the last `levels` (1 to 4) of ARRAY_DELIMITERS.
     static std::string arrayToString(Values& list, double levels = 1);
 
     /// Nested lists of the pieces, empty ones included; none for no text. "true" and "false" become booleans, and any

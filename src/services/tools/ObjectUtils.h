@@ -25,9 +25,9 @@ public:
 
     /// The entries of both; on a shared key `b` wins.
     template <class Map>
-    [[nodiscard]] static Map concatObjects(const Map& a, Map b) {
-        b.insert(a.begin(), a.end());
-        return b;
+    [[nodiscard]] static Map concatObjects(Map a, const Map& b) {
+        for (const auto& [key, value] : b) a.insert_or_assign(key, value);
+        return a;
     }
     /// A new map; a value that is no map contributes nothing.
     [[nodiscard]] static Value concatObjects(const Value& a, const Value& b);
