@@ -14,10 +14,11 @@ public:
     using Segments = std::vector<std::string>;
     static constexpr std::string_view SEPARATOR = "/";
 
-    /// The empty text has no segments.
+    /// The empty text has no segments. Each kind of text has a constructor of its own, so that one converts to a path
+    /// wherever a path is asked for, and none is taken for a path to be joined again.
     Path(std::string_view text, std::string_view separator = SEPARATOR);
-    Path(const std::string& text) : Path(std::string_view(text)) {}
-    Path(const char* text) : Path(std::string_view(text)) {}
+    Path(const std::string& text, std::string_view separator = SEPARATOR) : Path(std::string_view(text), separator) {}
+    Path(const char* text, std::string_view separator = SEPARATOR) : Path(std::string_view(text), separator) {}
     Path(Segments segments, std::string_view separator = SEPARATOR);
     Path(const Path& other, std::string_view separator) : Path(other._segments, separator) {}
 

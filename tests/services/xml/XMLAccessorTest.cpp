@@ -73,6 +73,8 @@ TEST(Path, SlicesFromEitherEnd) {
     EXPECT_EQ(path.slice(-2, -1).toString(), "b");
     EXPECT_EQ(path.slice(2, 1).size(), 0);
     EXPECT_EQ(Path(path, ".").toString(), "a.b.c");
+    EXPECT_EQ(Path("a.b", ".").toArray(), Path::Segments({"a", "b"}));
+    EXPECT_EQ(Path(std::string("a.b"), ".").toArray(), Path::Segments({"a", "b"}));
     EXPECT_EQ(path.last(), "c");
     EXPECT_EQ(Path("").first(), std::nullopt);
 }
