@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <optional>
 
 #include "services/resources/LoadableResources.h"
@@ -32,7 +33,8 @@ private:
 
     Theme _theme;
     Resources _resources;
-    std::vector<ResourceProcessor> _children;
+    // A list, so that a node stays where it is while others are added beside it.
+    std::list<ResourceProcessor> _children;
 };
 
 }  // namespace tw
