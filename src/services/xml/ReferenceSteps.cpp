@@ -13,10 +13,17 @@ void ResourceReference::refer(ReferenceContext& context) {
 
     const auto resource = make<URITextResource>(uri.toString());
     resource->load();
-    const Value text = resource->data();
+    const Value data = resource->data();
     // A name that no class bears is taken for an address, and nobody waits for that load.
     resource->clear();
-    context.document = text.isNone() ? nullptr : parseXml(text.xml() ? text.xml()->markup() : text.toString());
+    // A document held as a tree is copied, to be as new as one parsed from a text.
+    if (data.isNone()) {
+        context.document = nullptr;
+    } else if (const Xml document = data.xml()) {
+        context.document = document->copy();
+    } else {
+        context.document = parseXml(data.toString());
+    }
 }
 
 void FragmentReference::refer(ReferenceContext& context) {

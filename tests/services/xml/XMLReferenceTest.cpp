@@ -1,3 +1,4 @@
+#include "runtime/object/ClassRegistry.h"
 #include "runtime/object/EmbeddedFiles.h"
 #include "services/resources/AbstractResourceManager.h"
 #include "services/resources/ClassLibrary.h"
@@ -57,6 +58,16 @@ TEST_F(XMLReferenceTest, InstructionsChangeTheSelectionInTheirOrder) {
         EXPECT_EQ(flatMarkup(XMLReference(std::nullopt, source).toXMLList()), expanded) << instructions;
         EXPECT_EQ(flatMarkup({source}), reference);
     }
+}
+
+TEST_F(XMLReferenceTest, ADocumentThatAClassHoldsAsATreeIsReadButNeverChanged) {
+    const Xml tree = parseXml("<list><i id='1'>one</i></list>");
+    const auto nothing = [](const Values&) { return Value(); };
+    classRegistry().add(Class::define("p.q::Holder_tree", nullptr, nothing, {{"data", tree}}));
+
+    EXPECT_EQ(expand("<r refid='embed://p.q/Holder/tree#*'><modify><i id='1' x='2'><c/></i></modify></r>"),
+              "<i id='1' x='2'>one<c/></i>");
+    EXPECT_EQ(flatMarkup({tree}), "<list><i id='1'>one</i></list>");
 }
 
 TEST_F(XMLReferenceTest, AReferenceThatCanNotBeFollowedIsNamed) {
