@@ -34,43 +34,63 @@ UploadedResource::UploadedResource(std::string id, std::string_view path, std::s
 
 void UploadedResource::construct() {
     IExternalResource::construct();
-    _loader->addEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onProgress});
-    _loader->addEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onError});
-    _loader->addEventListener(Event::COMPLETE, {this, &UploadedResource::onComplete});
     TWLog::info(_url, share(*this));
 }
 
 void UploadedResource::loadSize() {
-    _probing = true;
+    stopLoadListening();
+    _loader->addEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onProbeProgress});
+    _loader->addEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onProbeError});
     _loader->load(*make<Request>(_url));
 }
 
-void UploadedResource::load() {
-    _probing = false;
-    _loader->load(*make<Request>(_url));
+void UploadedResource::onProbeProgress(ProgressEvent& event) {
+    endProbe(event.bytesTotal());
 }
 
-void UploadedResource::onProgress(ProgressEvent& event) {
-    if (_probing) return endProbe(event.bytesTotal());
-    _loadedSize = event.bytesLoaded();
-    dispatchEvent(ProgressEvent(event.bytesLoaded(), event.bytesTotal()));
-}
-
-void UploadedResource::onError(LoadErrorEvent& event) {
+void UploadedResource::onProbeError(LoadErrorEvent& event) {
     TWLog::error(event.message(), share(*this));
-    if (_probing) return endProbe(0);
-    endLoad();
-}
-
-void UploadedResource::onComplete() {
-    TWLog::info("Loading " + _id + " completed! - bytesLoaded=" + formatNumber(_loader->bytesTotal()), share(*this));
-    endLoad();
+    endProbe(0);
 }
 
 void UploadedResource::endProbe(double size) {
     _totalSize = size;
     _loader->cancel();
     dispatchEvent(Event(Event::CONNECT));
+}
+
+void UploadedResource::stopProbeListening() {
+    _loader->removeEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onProbeProgress});
+    _loader->removeEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onProbeError});
+}
+
+void UploadedResource::load() {
+    stopProbeListening();
+    _loader->addEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onLoadProgress});
+    _loader->addEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onLoadError});
+    _loader->addEventListener(Event::COMPLETE, {this, &UploadedResource::onLoadComplete});
+    _loader->load(*make<Request>(_url));
+}
+
+void UploadedResource::onLoadProgress(ProgressEvent& event) {
+    _loadedSize = event.bytesLoaded();
+    dispatchEvent(ProgressEvent(event.bytesLoaded(), event.bytesTotal()));
+}
+
+void UploadedResource::onLoadError(LoadErrorEvent& event) {
+    TWLog::error(event.message(), share(*this));
+    endLoad();
+}
+
+void UploadedResource::onLoadComplete() {
+    TWLog::info("Loading " + _id + " completed! - bytesLoaded=" + formatNumber(_loader->bytesTotal()), share(*this));
+    endLoad();
+}
+
+void UploadedResource::stopLoadListening() {
+    _loader->removeEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onLoadProgress});
+    _loader->removeEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onLoadError});
+    _loader->removeEventListener(Event::COMPLETE, {this, &UploadedResource::onLoadComplete});
 }
 
 void UploadedResource::endLoad() {

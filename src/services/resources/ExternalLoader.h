@@ -43,17 +43,21 @@ protected:
     void construct() override;
 
 private:
-    void onProgress(ProgressEvent& event);
-    void onError(LoadErrorEvent& event);
-    void onComplete();
+    // The probe and the load share the one loader: each stops the other's listeners before it listens with its own.
+    void onProbeProgress(ProgressEvent& event);
+    void onProbeError(LoadErrorEvent& event);
     void endProbe(double size);
+    void stopProbeListening();
+    void onLoadProgress(ProgressEvent& event);
+    void onLoadError(LoadErrorEvent& event);
+    void onLoadComplete();
     void endLoad();
+    void stopLoadListening();
 
     std::string _id;
     std::string _url;
     Ref<ContentLoader> _loader;
     Value _data;
-    bool _probing = false;
     bool _completed = false;
     double _totalSize = 0;
     double _loadedSize = 0;
