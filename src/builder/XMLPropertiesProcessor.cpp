@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "runtime/Runtime.h"
+#include "runtime/object/Class.h"
 #include "runtime/object/Texts.h"
 #include "runtime/xml/Xml.h"
 #include "services/tools/StringUtils.h"
 
 namespace tw {
 namespace {
+
+using Operand = std::function<Value()>;
 
 struct PreparedAppliers {
     struct Entry {
@@ -19,21 +22,74 @@ struct PreparedAppliers {
     std::vector<Entry> entries;
 };
 
+/// Where a reference led, and the last step of the way: the value that it read its member from, and the name.
+struct Found {
+    Value value;
+    Value owner;
+    std::string name;
+};
+
 XmlList attributesAndElements(const XmlNode& node) {
     XmlList nodes = node.attributes();
     for (auto& element : node.elements()) nodes.push_back(std::move(element));
     return nodes;
 }
 
-Value getObjectByReference(Object& target, std::string_view path) {
-    Value value = share(target);
-    if (path.empty()) return value;
+Found getObjectByReference(Object& target, std::string_view path) {
+    Found found{share(target)};
+    if (path.empty()) return found;
     for (const auto& name : split(path, ".")) {
-        if (!attempt([&] { value = value.readMember(name); })) {
-            throw Error("Can not access property " + name + " of object " + value.toString());
+        Value next;
+        if (!attempt([&] { next = found.value.readMember(name); })) {
+            throw Error("Can not access property " + name + " of object " + found.value.toString());
         }
+        found = {std::move(next), std::move(found.value), name};
     }
-    return value;
+    return found;
+}
+
+bool holdsObjects(const Value& value) {
+    if (value.object()) return true;
+    if (const auto* list = value.list()) return std::ranges::any_of(*list, holdsObjects);
+    if (const auto* map = value.map()) {
+        return std::ranges::any_of(*map, [](const auto& entry) { return holdsObjects(entry.second); });
+    }
+    return false;
+}
+
+/// Keeps a value without keeping an object in it alive. A list or a map that holds objects is kept as a copy of
+/// itself whose objects are held weakly, and given as a new list or map; any other value is kept as it is.
+Operand keepValue(const Value& value) {
+    if (!holdsObjects(value)) return [value] { return value; };
+    if (const auto object = value.object()) return [object = Weak<Object>(object)] { return Value(object.lock()); };
+    if (const auto* list = value.list()) {
+        std::vector<Operand> items;
+        std::ranges::transform(*list, std::back_inserter(items), keepValue);
+        return [items = std::move(items)] {
+            Values values;
+            for (const auto& item : items) values.push_back(item());
+            return Value::newList(std::move(values));
+        };
+    }
+    std::vector<std::pair<std::string, Operand>> entries;
+    for (const auto& [name, item] : *value.map()) entries.emplace_back(name, keepValue(item));
+    return [entries = std::move(entries)] {
+        NamedValues values;
+        for (const auto& [name, item] : entries) values.emplace(name, item());
+        return Value::newMap(std::move(values));
+    };
+}
+
+/// A method reads as a function that holds its object, so the object is kept weakly and the method bound again to
+/// it each time.
+Operand keep(const Found& found) {
+    const auto owner = found.owner.object();
+    const auto* member = found.value.function() && owner ? owner->classOf()->findMember(found.name) : nullptr;
+    if (!member || !member->call) return keepValue(found.value);
+    return [owner = Weak<Object>(owner), name = found.name] {
+        const auto self = owner.lock();
+        return self ? self->readMember(name) : Value();
+    };
 }
 
 }  // namespace
@@ -57,26 +113,18 @@ void XMLPropertiesProcessor::parse(Object& target, const XmlNode& node) {
 }
 
 XMLPropertiesProcessor::Operand XMLPropertiesProcessor::resolveValue(Object& target, const std::string& text) {
+    if (const auto reference = StringUtils::referencePath(text)) return keep(getObjectByReference(target, *reference));
     const auto flag = StringUtils::parseBoolean(text);
-    Value value = flag ? Value(*flag) : Value(text);
-    if (const auto reference = StringUtils::referencePath(text)) {
-        const std::string path(*reference);
-        value = getObjectByReference(target, path);
-        if (value.object()) return [object = Weak<Object>(value.object())](Object&) { return Value(object.lock()); };
-        // These may hold the target, and can not be held weakly, so they are looked up each time.
-        if (value.function() || value.acceptsAnyName())
-            return [path](Object& self) { return getObjectByReference(self, path); };
-    }
-    return [value](Object&) { return value; };
+    return [value = flag ? Value(*flag) : Value(text)] { return value; };
 }
 
 void XMLPropertiesProcessor::process() const {
     const auto target = _context.lock();
     if (!target) return;
-    for (const auto& [name, operand] : _fields) target->writeMember(name, operand(*target));
+    for (const auto& [name, operand] : _fields) target->writeMember(name, operand());
     for (const auto& call : _calls) {
         Values arguments;
-        for (const auto& operand : call.arguments) arguments.push_back(operand(*target));
+        for (const auto& operand : call.arguments) arguments.push_back(operand());
         Value(target).callMember(call.method, arguments);
     }
 }

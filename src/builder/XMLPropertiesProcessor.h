@@ -6,10 +6,12 @@ namespace tw {
 
 /// Applies one element to one object: each attribute and child element that names a member assigns it or calls it.
 ///
-/// Values are texts, booleans, or references into the target such as "{elements.title}". They are worked out once. An
-/// applier keeps neither its target nor any object that a reference led to alive.
+/// Values are texts, booleans, or references into the target such as "{elements.title}". They are worked out once,
+/// when the applier is prepared, and applied again as they were found. An applier keeps neither its target nor any
+/// object that a reference led to alive: such an object, and a method bound to one, reads as none once it has died.
 class XMLPropertiesProcessor {
 public:
+    /// Throws when a reference can not be followed, before anything is assigned.
     XMLPropertiesProcessor(Object& target, const XmlNode& element);
 
     /// With `cache`, the applier is prepared once for as long as the element and the target live.
@@ -18,7 +20,8 @@ public:
     void process() const;
 
 private:
-    using Operand = std::function<Value(Object& target)>;
+    /// A value as the applier keeps it; gives the value to apply.
+    using Operand = std::function<Value()>;
 
     struct Call {
         std::string method;

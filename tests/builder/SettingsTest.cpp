@@ -42,6 +42,41 @@ TEST_F(Applier, CachesPerTargetAndKeepsNothingAlive) {
     EXPECT_TRUE(watched.expired());
 }
 
+TEST_F(Applier, KeepsApplyingWhatItFoundTheFirstTime) {
+    const auto first = make<Gadget>();
+    // Applies the element twice, the second time when its references lead nowhere.
+    const auto applyTwice = [&](const char* text) {
+        const Xml element = parseXml(text);
+        gadget->any = Value(first);
+        XMLPropertiesProcessor::process(element, *gadget, true);
+        gadget->any = Value();
+        gadget->count = 0;
+        EXPECT_NO_THROW(XMLPropertiesProcessor::process(element, *gadget, true)) << text;
+        EXPECT_EQ(gadget->count, 5) << text;
+    };
+
+    applyTwice("<data count='5' items='{any.items}'/>");
+    EXPECT_EQ(gadget->items, first->items);
+
+    applyTwice("<data count='5' items='{any.note}'/>");
+    (*gadget->items.function())({"a", "b"});
+    EXPECT_EQ(first->calls, "(a b)");
+}
+
+TEST_F(Applier, HoldsWhatItFoundWithoutKeepingItAlive) {
+    auto child = make<Gadget>();
+    gadget->items = Value::newList({Value(child), "text"});
+    const Xml element = parseXml("<data><note a='{items}' b='{items.0.note}'/></data>");
+    XMLPropertiesProcessor::process(element, *gadget, true);
+    gadget->items = Value::newList();
+    const Weak<Gadget> watched = std::exchange(child, nullptr);
+    EXPECT_TRUE(watched.expired());
+
+    gadget->calls.clear();
+    XMLPropertiesProcessor::process(element, *gadget, true);
+    EXPECT_EQ(gadget->calls, "(,text null)");
+}
+
 TEST_F(Defaults, ComeFromTheExactClassWithInstanceOverrides) {
     const ControlsConfigurator early(*gadget);
     ControlsConfigurator::initialize(parseXml(R"(<uiControlsConfig>
