@@ -188,7 +188,7 @@ XmlList XMLFactoryParser::getLayouts() const {
     return _source->elements(Syntax::LAYOUT);
 }
 
-Ref<TreeLayout> AbstractTreeLayoutFactory::createLayout(const Xml& source, const Ref<Object>& context) {
+Ref<TreeLayout> ITreeLayoutFactory::create(const Xml& source, const Ref<Object>& context) {
     if (!source) throw Error("There is no element to make a tree layout of");
     const auto parser = createParser(source, context);
     auto layout = make<TreeLayout>();
@@ -201,15 +201,15 @@ Ref<TreeLayout> AbstractTreeLayoutFactory::createLayout(const Xml& source, const
     const auto targets = parser->getTargets();
     layout->setTargets(targets);
     layout->setBox(readBox(*parser, targets.empty() ? nullptr : targets.front()));
-    const auto children = createEach(parser->getLayouts(), context);
+    const auto children = createLayouts(parser->getLayouts(), context);
     layout->setLayouts(children);
     layout->setDistributor(readDistributor(*parser, !children.empty()));
     return layout;
 }
 
-std::vector<Ref<TreeLayout>> AbstractTreeLayoutFactory::createEach(const XmlList& sources, const Ref<Object>& context) {
+std::vector<Ref<TreeLayout>> ITreeLayoutFactory::createLayouts(const XmlList& sources, const Ref<Object>& context) {
     std::vector<Ref<TreeLayout>> layouts;
-    for (const auto& source : sources) layouts.push_back(createLayout(source, context));
+    for (const auto& source : sources) layouts.push_back(create(source, context));
     return layouts;
 }
 
@@ -218,11 +218,11 @@ std::unique_ptr<Parser> AbstractTreeLayoutFactory::createParser(const Xml&, cons
 }
 
 Ref<TreeLayout> TreeLayoutXMLFactory::create(const Xml& source, const Ref<Object>& context) {
-    return TreeLayoutXMLFactory().createLayout(source, context);
+    return TreeLayoutXMLFactory().ITreeLayoutFactory::create(source, context);
 }
 
 std::vector<Ref<TreeLayout>> TreeLayoutXMLFactory::createLayouts(const XmlList& sources, const Ref<Object>& context) {
-    return TreeLayoutXMLFactory().createEach(sources, context);
+    return TreeLayoutXMLFactory().ITreeLayoutFactory::createLayouts(sources, context);
 }
 
 std::unique_ptr<Parser> TreeLayoutXMLFactory::createParser(const Xml& source, const Ref<Object>& context) {

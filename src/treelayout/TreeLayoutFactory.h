@@ -47,23 +47,29 @@ private:
     Ref<Object> _context;
 };
 
+/// Makes layout trees of sources, resolving the references in them against a context. A factory differs from another
+/// by the reader that it makes of each source.
+///
+/// The operations are not virtual, so that the static facades of the factories below may carry the same names.
 class ITreeLayoutFactory {
 public:
     virtual ~ITreeLayoutFactory() = default;
-    [[nodiscard]] virtual Ref<TreeLayout> createLayout(const Xml& source, const Ref<Object>& context) = 0;
-    [[nodiscard]] virtual std::vector<Ref<TreeLayout>> createEach(const XmlList& sources,
-                                                                  const Ref<Object>& context) = 0;
-};
-
-/// Turns a source into a node with its box, its children and its distributor, through a subclass's parser.
-class AbstractTreeLayoutFactory : public ITreeLayoutFactory {
-public:
-    Ref<TreeLayout> createLayout(const Xml& source, const Ref<Object>& context) override;
-    std::vector<Ref<TreeLayout>> createEach(const XmlList& sources, const Ref<Object>& context) override;
+    /// The node of the source, with a child node for each `layout` element in it, to any depth.
+    [[nodiscard]] Ref<TreeLayout> create(const Xml& source, const Ref<Object>& context = nullptr);
+    /// One tree for each source, in order.
+    [[nodiscard]] std::vector<Ref<TreeLayout>> createLayouts(const XmlList& sources,
+                                                             const Ref<Object>& context = nullptr);
 
 protected:
+    /// Called once for each node, the children's included, before any of its keys is read.
     [[nodiscard]] virtual std::unique_ptr<ITreeLayoutFactoryParser> createParser(const Xml& source,
-                                                                                 const Ref<Object>& context);
+                                                                                 const Ref<Object>& context) = 0;
+};
+
+/// The base of the factories, which supply the parser.
+class AbstractTreeLayoutFactory : public ITreeLayoutFactory {
+protected:
+    std::unique_ptr<ITreeLayoutFactoryParser> createParser(const Xml& source, const Ref<Object>& context) override;
 };
 
 /// Makes trees of `layout` elements as they stand. It has no state, so its static operations need no shared instance.

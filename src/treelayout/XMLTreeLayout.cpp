@@ -91,7 +91,7 @@ Ref<TreeLayout> XMLTreeLayout::create(const std::vector<std::string>& idPaths, c
 
 Ref<TreeLayout> XMLTreeLayout::create(const Xml& element, const Ref<Object>& context) {
     requireDocument();
-    return XMLTreeLayout().createLayout(element, context);
+    return XMLTreeLayout().ITreeLayoutFactory::create(element, context);
 }
 
 Ref<TreeLayout> XMLTreeLayout::createByContext(Object& context) {
@@ -103,12 +103,11 @@ Ref<TreeLayout> XMLTreeLayout::createByContext(Object& context) {
     }
 }
 
-Ref<TreeLayout> XMLTreeLayout::createLayout(const Xml& source, const Ref<Object>& context) {
+std::unique_ptr<ITreeLayoutFactoryParser> XMLTreeLayout::createParser(const Xml& source, const Ref<Object>& context) {
     for (const auto& [key, length] : {std::pair{Syntax::WIDTH, &Size::width}, {Syntax::HEIGHT, &Size::height}}) {
-        if (source && source->attribute(key) == "{window}")
-            source->setAttribute(key, formatNumber(windowSize(context).*length));
+        if (source->attribute(key) == "{window}") source->setAttribute(key, formatNumber(windowSize(context).*length));
     }
-    return TreeLayoutXMLFactory::createLayout(source, context);
+    return TreeLayoutXMLFactory::createParser(source, context);
 }
 
 }  // namespace tw

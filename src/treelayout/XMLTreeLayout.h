@@ -26,7 +26,9 @@ public:
     /// The definition named like the context's class or, when that fails, like its name followed by its class.
     [[nodiscard]] static Ref<TreeLayout> createByContext(Object& context);
 
-    Ref<TreeLayout> createLayout(const Xml& source, const Ref<Object>& context) override;
+protected:
+    /// Puts the screen's size in place of "{window}" first.
+    std::unique_ptr<ITreeLayoutFactoryParser> createParser(const Xml& source, const Ref<Object>& context) override;
 };
 
 }  // namespace tw

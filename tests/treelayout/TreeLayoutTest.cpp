@@ -173,5 +173,18 @@ TEST_F(Layouts, AreFoundInTheDocumentByPathOrContext) {
     EXPECT_EQ(failure("astray"), "Can not access property colour of object [object Tile]");
 }
 
+TEST_F(Layouts, AreMadeOneForEachSourceByAnyFactory) {
+    const Xml nested = parseXml("<layout><layout target='a' width='{window}' height='{window}'/></layout>");
+    XMLTreeLayout::initialize({});
+    XMLTreeLayout document;
+    ITreeLayoutFactory& factory = document;
+
+    const auto trees = factory.createLayouts({parseXml("<layout id='first'/>"), nested}, panel);
+    ASSERT_EQ(trees.size(), 2U);
+    EXPECT_EQ(trees.front()->id(), "first");
+    EXPECT_EQ(nested->element("layout")->attribute("width"), "800") << "the window rule holds below the top";
+    EXPECT_EQ(factory.create(parseXml("<layout id='one'/>"), nullptr)->id(), "one");
+}
+
 }  // namespace
 }  // namespace tw
