@@ -1,5 +1,7 @@
 #include "treelayout/Distributors.h"
 
+#include <utility>
+
 #include "runtime/object/Numbers.h"
 #include "treelayout/Boxes.h"
 #include "treelayout/PortionDistributor.h"
@@ -12,6 +14,7 @@ using Boxes = ITreeLayoutDistributor::Boxes;
 
 /// A box's measures in one direction, so that rows and columns share their code.
 struct Axis {
+    bool horizontal;
     int (Box::*inner)() const;
     int (Box::*outer)() const;
     int (Box::*min)(int) const;
@@ -19,6 +22,11 @@ struct Axis {
     double (Box::*relative)() const;
     bool (Box::*resizable)() const;
     int (Box::*multiplier)() const;
+
+    /// A length or a position along this axis and one across it, in the order in which a box takes them.
+    [[nodiscard]] std::pair<int, int> boxOrder(int along, int across) const {
+        return horizontal ? std::pair(along, across) : std::pair(across, along);
+    }
 
     [[nodiscard]] int shareOf(const Box& box, int room) const { return toInt32(room * (box.*relative)()); }
 
@@ -37,28 +45,27 @@ struct Axis {
     }
 };
 
-constexpr Axis ACROSS{&Box::getInternalWidth,
-                      &Box::getWidth,
-                      &Box::getMinWidth,
-                      &Box::getMaxWidth,
-                      &Box::getRelativeWidth,
-                      &Box::isHorizontalResizable,
-                      &Box::getHorizontalAlignMultiplier};
-constexpr Axis DOWN{&Box::getInternalHeight,
-                    &Box::getHeight,
-                    &Box::getMinHeight,
-                    &Box::getMaxHeight,
-                    &Box::getRelativeHeight,
-                    &Box::isVerticalResizable,
-                    &Box::getVerticalAlignMultiplier};
+constexpr Axis ACROSS{.horizontal = true,
+                      .inner = &Box::getInternalWidth,
+                      .outer = &Box::getWidth,
+                      .min = &Box::getMinWidth,
+                      .max = &Box::getMaxWidth,
+                      .relative = &Box::getRelativeWidth,
+                      .resizable = &Box::isHorizontalResizable,
+                      .multiplier = &Box::getHorizontalAlignMultiplier};
+constexpr Axis DOWN{.horizontal = false,
+                    .inner = &Box::getInternalHeight,
+                    .outer = &Box::getHeight,
+                    .min = &Box::getMinHeight,
+                    .max = &Box::getMaxHeight,
+                    .relative = &Box::getRelativeHeight,
+                    .resizable = &Box::isVerticalResizable,
+                    .multiplier = &Box::getVerticalAlignMultiplier};
 
 void lineUp(const Axis& along, const Axis& cross, const Box& parent, const Boxes& children) {
     if (children.empty()) return;
     const int room = (parent.*along.inner)();
     const int crossRoom = (parent.*cross.inner)();
-    const auto give = [&](Box& box, void (Box::*operation)(int, int), int onLine, int offLine) {
-        &along == &ACROSS ? (box.*operation)(onLine, offLine) : (box.*operation)(offLine, onLine);
-    };
 
     std::vector<PortionDistributor> portions;
     for (const Box* child : children) portions.push_back(along.portionOf(*child, crossRoom));
@@ -66,8 +73,10 @@ void lineUp(const Axis& along, const Axis& cross, const Box& parent, const Boxes
 
     for (std::size_t i = 0; i < children.size(); ++i) {
         Box& child = *children[i];
-        give(child, &Box::inscribe, portions[i].size, cross.shareOf(child, crossRoom));
-        give(child, &Box::position, next, cross.place(child, crossRoom));
+        const auto [width, height] = along.boxOrder(portions[i].size, cross.shareOf(child, crossRoom));
+        child.inscribe(width, height);
+        const auto [x, y] = along.boxOrder(next, cross.place(child, crossRoom));
+        child.position(x, y);
         next = toInt32(static_cast<double>(next) + (child.*along.outer)());
     }
 }
