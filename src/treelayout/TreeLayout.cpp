@@ -1,6 +1,7 @@
 #include "treelayout/TreeLayout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "runtime/display/Container.h"
@@ -9,6 +10,27 @@
 #include "treelayout/TreeLayoutTestShape.h"
 
 namespace tw {
+namespace {
+
+using Layouts = std::vector<Ref<TreeLayout>>;
+
+/// The layouts that take part now. Asking runs their enablers.
+Layouts enabledOf(const Layouts& layouts) {
+    Layouts taking;
+    std::ranges::copy_if(layouts, std::back_inserter(taking), [](const auto& layout) { return layout->enabled(); });
+    return taking;
+}
+
+/// The boxes of those layouts that have one. Read after the enablers have run: one may tear a node down, box and all.
+ITreeLayoutDistributor::Boxes boxesOf(const Layouts& layouts) {
+    ITreeLayoutDistributor::Boxes boxes;
+    for (const auto& layout : layouts) {
+        if (const auto box = layout->box()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+}  // namespace
 
 void TreeLayout::setLayouts(std::vector<Ref<TreeLayout>> layouts) {
     for (const auto& child : _layouts) {
@@ -89,17 +111,9 @@ void TreeLayout::build() {
     const auto self = share(*this);
     if (!enabled()) return;
     const auto children = _layouts;
-    if (const auto distributor = _distributor; distributor && _box) {
-        std::vector<Ref<TreeLayout>> taking;
-        for (const auto& child : children) {
-            if (child->enabled()) taking.push_back(child);
-        }
-        ITreeLayoutDistributor::Boxes boxes;
-        for (const auto& child : taking) {
-            if (child->_box) boxes.push_back(child->box());
-        }
-        if (_box) distributor->distribute(*_box, boxes);
-    }
+    const auto box = _box;
+    const auto distributor = _distributor;
+    if (box && distributor) distributor->distribute(*box, boxesOf(enabledOf(children)));
     for (const auto& child : children) child->build();
     applyToTargets();
 }
