@@ -21,6 +21,13 @@ bool isPrimitiveType(std::string_view type) {
     return std::ranges::count(PRIMITIVES, type) > 0;
 }
 
+/// A value with no members for a script to set: a boolean, a number, a text or XML.
+bool isPrimitive(const Value& value) {
+    using Kind = Value::Kind;
+    constexpr Kind PRIMITIVES[] = {Kind::Boolean, Kind::Number, Kind::Text, Kind::Xml, Kind::XmlList};
+    return std::ranges::count(PRIMITIVES, value.kind()) > 0;
+}
+
 Value processPrimitiveType(const XmlNode& node, std::string_view type) {
     const auto& children = node.children();
     if (type.empty() && node.hasElements()) type = children.size() == 1 ? "XML" : "XMLList";
@@ -68,7 +75,7 @@ Value ObjectHandler::constructObject(const Xml& node, const Value& context, Hand
 }
 
 void ObjectHandler::processChildren(const XmlNode& node, const Value& object, HandlerFactory& factory) {
-    if (!object.asClass() && isPrimitiveType(object.className())) return;
+    if (isPrimitive(object)) return;
     // Copies of the lists, since a script can reach its own nodes.
     for (const auto& attribute : XmlList(node.attributes())) {
         if (!Syntax::isReservedAttribute(attribute->name())) factory.processNode(attribute, object);
