@@ -86,6 +86,7 @@ TEST_F(Scripts, BadReferencesSayWhatIsWrong) {
         {" ", "Reference error: empty path"},
         {"parent", "Refence error: null context at parent"},
         {"xdata[-1]", "Refence error: null context at xdata[-1]"},
+        {"this[4294967296]", "Refence error: null context at this[4294967296]"},
         {"thistle", "Reference error: no handler was found for path tle in context of [object Gadget]"},
         {"null.x", "Reference error: no class or function reference was found by name \".x\""},
         {"this.", "Reference error: property name expected at "},
