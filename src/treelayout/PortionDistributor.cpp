@@ -76,9 +76,12 @@ int PortionDistributor::distribute(std::vector<Portion>& portions, int total) {
     double shareSum = 0;
     for (auto& portion : portions) {
         if (portion.relative < 0) portion.relative = 0;
-        const bool isShare = portion.relative < 1;
-        (isShare ? shares : fills).push_back(&portion);
-        if (isShare) shareSum += portion.relative;
+        if (portion.relative < 1) {
+            shares.push_back(&portion);
+            shareSum += portion.relative;
+        } else {
+            fills.push_back(&portion);
+        }
         if (portion.regulator) regulator = &portion;
     }
     shareSum = std::max(shareSum, 1.0);
