@@ -22,7 +22,10 @@ struct ObjectProperty {
 /// A rule that computes a target property from a driver property.
 class IPropertyChanger : public IDestructor {
 public:
+    /// Throws when the target can't take the value.
     virtual void update() = 0;
+    /// The name of the target property.
+    [[nodiscard]] virtual const std::string& property() const = 0;
 };
 
 /// What the rules share. The default value is the target's when the rule is made.
@@ -32,6 +35,7 @@ public:
     static constexpr double LARGEST = std::numeric_limits<double>::max();
 
     void destructor() override;
+    [[nodiscard]] const std::string& property() const override { return _target.name; }
 
 protected:
     AbstractPropertyChanger(ObjectProperty driver, ObjectProperty target);

@@ -8,6 +8,7 @@
 #include "components/styles/TextSelection.h"
 #include "runtime/object/ClassBuilder.h"
 #include "runtime/object/Texts.h"
+#include "runtime/time/Loop.h"
 #include "runtime/xml/Xml.h"
 #include "services/time/TimeTracer.h"
 
@@ -154,6 +155,10 @@ Ref<TWTextFieldProperties> TWStyleSheet::getTextFieldProps(std::string_view styl
 
 CssStyle TWStyleSheet::getStyle(std::string_view selector) const {
     return _activeSheet->getStyle(selector);
+}
+
+void TWStyleSheet::notify(const Listener& listener, Event& event) {
+    loop().guard([&] { listener(event); });
 }
 
 Ref<TWTextFormat> TWStyleSheet::find(std::string_view path) const {

@@ -63,6 +63,10 @@ public:
     /// The swap sheet that is not active.
     [[nodiscard]] const Ref<CssSheet>& css() const { return _spareSheet; }
 
+protected:
+    /// Every user of the formats hears of a rescale, whatever another one does with it; an error is reported.
+    void notify(const Listener& listener, Event& event) override;
+
 private:
     [[nodiscard]] Ref<TWTextFormat> find(std::string_view path) const;
     void define(const std::string& path, const Xml& element);

@@ -3,6 +3,7 @@
 #include "components/styles/CSSTextFormat.h"
 #include "components/styles/PropertyChangers.h"
 #include "components/styles/TWTextFieldProperties.h"
+#include "runtime/Runtime.h"
 #include "runtime/display/Filters.h"
 #include "runtime/object/ClassBuilder.h"
 #include "runtime/xml/Xml.h"
@@ -124,7 +125,15 @@ Ref<Object> TWTextFormat::targetOf(const XmlNode& rule) const {
 }
 
 void TWTextFormat::recompute() {
-    for (const auto& rule : _rules) rule->update();
+    // A rescale is finished off by the resolution service's stop, which nothing may interrupt, so a rule that the
+    // document got wrong costs only its own property.
+    for (const auto& rule : _rules) {
+        try {
+            rule->update();
+        } catch (const std::exception& error) {
+            reportError("The text format " + _id + " can't resize its " + rule->property() + ": " + error.what());
+        }
+    }
     _css = CSSTextFormat(_format, nullptr, _id).styleObject();
 }
 

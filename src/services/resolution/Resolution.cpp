@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/object/ClassBuilder.h"
+#include "runtime/time/Loop.h"
 #include "runtime/time/Timer.h"
 #include "services/delay/Frame.h"
 #include "services/logging/TWLog.h"
@@ -86,6 +87,10 @@ void Resolution::construct() {
     _dragTimer = make<Timer>(STOP_MILLISECONDS, 1);
     _dragTimer->addEventListener(Event::COMPLETE, {this, &Resolution::onResizeStop});
     _alignment = make<ResolutionAlignment>(*this);
+}
+
+void Resolution::notify(const Listener& listener, Event& event) {
+    loop().guard([&] { listener(event); });
 }
 
 double Resolution::scaleX() const {

@@ -106,6 +106,8 @@ public:
 
 protected:
     void construct() override;
+    /// A run goes on to its stop, and every component hears of it, whatever one of them does; an error is reported.
+    void notify(const Listener& listener, Event& event) override;
 
 private:
     static constexpr double UNBOUNDED = std::numeric_limits<int>::max();

@@ -2,9 +2,13 @@
 #include "components/styles/TWStyleSheet.h"
 #include "components/styles/TWTextFormat.h"
 #include "runtime/display/Stage.h"
+#include "runtime/object/Error.h"
 #include "runtime/text/TextField.h"
+#include "runtime/time/Clock.h"
 #include "runtime/xml/Xml.h"
+#include "services/logging/TWLog.h"
 #include "services/resolution/Resolution.h"
+#include "services/time/TimeTracer.h"
 #include "support/ProgramTest.h"
 
 namespace tw {
@@ -116,6 +120,48 @@ TEST_F(TWStyleSheetTest, TextIsRescaledBeforeTheResizeStopIsSent) {
     host.screen().resize(800, 300);
     host.advanceTime(1000);
     EXPECT_THAT(widthsAtStop, testing::ElementsAre(testing::DoubleNear(widthBefore / 2, 0.05)));
+}
+
+TEST_F(TWStyleSheetTest, NeitherABrokenRuleNorAFailingListenerCutsAResizeRunShort) {
+    const auto broken = make<TWStyleSheet>();
+    broken->setConfig(parseXml(R"(<uiTextFormats><style id="Name"><format id="text" size="10">
+        <resize>
+            <format type="linearScale" property="align" line="1:left|9:sideways"/>
+            <format type="byCoef" property="size"/>
+        </resize>
+    </format></style></uiTextFormats>)"));
+    const auto resolution = Resolution::init(stage());
+    resolution->setEnabled(true);
+    resolution->setConstrain(false);
+    resolution->setStyleSheet(broken);
+    TWLog::initialize(make<Container>(), "mobile");
+
+    std::string heard;
+    host.device().page.emplace().functions.emplace("windowSize", Function([&](const Values& size) {
+                                                       heard += "windowSize(" + size[0].toString() + "x" +
+                                                                size[1].toString() + ") ";
+                                                       return Value();
+                                                   }));
+    broken->addEventListener(Event::CHANGE, Listener([&](Event&) {
+                                 host.setWallTime(Clock::now() + 5);
+                                 throw Error("A field failed");
+                             }));
+    broken->addEventListener(Event::CHANGE, Listener([&](Event&) { heard += "change "; }));
+    resolution->addEventListener(ResolutionEvent::RESIZE_STOP, Listener([&](Event&) {
+                                     heard += "stop ";
+                                     throw Error("A component failed");
+                                 }));
+    resolution->addEventListener(ResolutionEvent::RESIZE_STOP, Listener([&](Event&) { heard += "stop "; }));
+
+    host.screen().resize(800, 1200);
+    host.advanceTime(1000);
+    EXPECT_EQ(heard, "change stop stop windowSize(800x1200) ");
+    EXPECT_EQ(broken->getStyle(".Name_text").at("fontSize"), Value(20));
+    EXPECT_THAT(TWLog::getLog(), testing::HasSubstr("to[800,1200] scaleY[2]"));
+    for (const int slot : {7, 8}) EXPECT_EQ(TimeTracer::calculateResult(slot), "5 - 1") << slot;
+    EXPECT_THAT(host.takeErrors(),
+                testing::ElementsAre(testing::StartsWith("The text format .Name_text can't resize its align: "),
+                                     "A field failed", "A component failed"));
 }
 
 }  // namespace
