@@ -10,6 +10,7 @@ namespace tw {
 void registerServiceClasses(ClassRegistry& registry) {
     registerClass<LangTable>(registry, "com.tarnwick.locale::LangTable");
     registerClass<Resolution>(registry, "com.tarnwick.resolution::Resolution");
+    registerClass<ResolutionInstance>(registry, "com.tarnwick.resolution::ResolutionInstance");
     registerClass<ResolutionAlignment>(registry, "com.tarnwick.resolution::ResolutionAlignment");
 }
 

@@ -86,6 +86,13 @@ struct Convert<Ref<T>> {
     static Value to(const Ref<T>& object) { return as<Object>(object); }
 };
 
+/// An object held weakly: none once it has died.
+template <class T>
+struct Convert<Weak<T>> {
+    static Weak<T> from(const Value& value) { return fromValue<Ref<T>>(value); }
+    static Value to(const Weak<T>& object) { return toValue(object.lock()); }
+};
+
 template <class T>
 requires std::is_polymorphic_v<T>
 struct Convert<T*> {

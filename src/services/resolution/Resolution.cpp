@@ -13,6 +13,7 @@
 #include "services/network/ExternalProtocol.h"
 #include "services/resolution/ResolutionAlignment.h"
 #include "services/time/TimeTracer.h"
+#include "services/tools/ICursor.h"
 
 namespace tw {
 namespace {
@@ -23,7 +24,7 @@ constexpr int STOP_SLOT = 8;
 constexpr int LISTENER_SLOT = 9;
 
 struct Services {
-    std::vector<Ref<Resolution>> list;
+    std::vector<Ref<ResolutionInstance>> instances;
 };
 
 bool isResolutionEvent(std::string_view type) {
@@ -43,15 +44,22 @@ std::string textOf(Size size) {
 
 }  // namespace
 
+void ResolutionInstance::describe(ClassBuilder<ResolutionInstance>& type) {
+    type.field("stage", &ResolutionInstance::stage);
+    type.field("resolution", &ResolutionInstance::resolution);
+}
+
 Ref<Resolution> Resolution::init(Stage& stage) {
-    auto service = make<Resolution>(stage);
-    programState<Services>().list.push_back(service);
-    return service;
+    const auto entry = make<ResolutionInstance>();
+    entry->stage = share(stage);
+    entry->resolution = make<Resolution>(stage);
+    programState<Services>().instances.push_back(entry);
+    return entry->resolution;
 }
 
 Ref<Resolution> Resolution::instance(const Stage& stage) {
-    for (const auto& service : programState<Services>().list) {
-        if (&service->stage() == &stage) return service;
+    for (const auto& entry : programState<Services>().instances) {
+        if (entry->stage.lock().get() == &stage) return entry->resolution;
     }
     return nullptr;
 }
@@ -78,6 +86,7 @@ void Resolution::describe(ClassBuilder<Resolution>& type) {
     type.property("maxHeight", &Resolution::maxHeight, &Resolution::setMaxHeight);
     type.property("alignment", &Resolution::alignment, &Resolution::setAlignment);
     type.property("styleSheet", &Resolution::styleSheet, &Resolution::setStyleSheet);
+    type.property("cursor", &Resolution::cursor, &Resolution::setCursor);
     type.method("resizeUpdate", &Resolution::resizeUpdate);
 }
 

@@ -11,6 +11,7 @@ namespace tw {
 
 class Frame;
 class ICursor;
+class Resolution;
 class ResolutionAlignment;
 class Stage;
 class Timer;
@@ -30,6 +31,14 @@ public:
     static constexpr std::string_view FULL_SCREEN = "full_screen";
 
     using Event::Event;
+};
+
+/// A stage and its service: an entry of the registry that `Resolution::init` adds to.
+struct ResolutionInstance : Object {
+    static void describe(ClassBuilder<ResolutionInstance>& type);
+
+    Weak<Stage> stage;
+    Ref<Resolution> resolution;
 };
 
 /// Turns the stage's size into a logical size and a scale against the design size, and a stream of resizes into one run

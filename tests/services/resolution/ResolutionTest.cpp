@@ -1,7 +1,10 @@
 #include "runtime/display/Stage.h"
+#include "runtime/object/ClassRegistry.h"
+#include "services/ServiceClasses.h"
 #include "services/logging/TWLog.h"
 #include "services/resolution/Resolution.h"
 #include "services/resolution/ResolutionAlignment.h"
+#include "services/tools/ICursor.h"
 #include "support/ProgramTest.h"
 
 namespace tw {
@@ -90,6 +93,32 @@ TEST_F(Resolutions, PassOtherListenersToTheStageAndTakeThemBack) {
     service->removeEvents();
     EXPECT_FALSE(stage().hasEventListener("other"));
     EXPECT_FALSE(service->hasEventListener("resize_stop"));
+}
+
+struct Pointer : Object, ICursor {
+    void show(std::string_view) override {}
+    void hide() override {}
+};
+
+class ResolutionMembers : public ProgramTest {
+protected:
+    ResolutionMembers() : ProgramTest(registerServiceClasses) {}
+};
+
+TEST_F(ResolutionMembers, IncludeTheCursorAndTheRecordsOfTheRegistry) {
+    const auto service = Resolution::init(stage());
+    const auto pointer = make<Pointer>();
+    service->writeMember("cursor", pointer);
+    EXPECT_EQ(service->cursor(), pointer);
+    EXPECT_EQ(service->readMember("cursor").as<Pointer>(), pointer);
+
+    const auto record = classRegistry().findClass("com.tarnwick.resolution::ResolutionInstance")->create().as<Object>();
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->readMember("stage").isNone());
+    record->writeMember("stage", share(stage()));
+    record->writeMember("resolution", service);
+    EXPECT_EQ(record->readMember("stage").as<Stage>().get(), &stage());
+    EXPECT_EQ(record->readMember("resolution").as<Resolution>(), service);
 }
 
 }  // namespace
