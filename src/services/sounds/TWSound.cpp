@@ -119,12 +119,13 @@ Ref<SoundChannel> TWSound::playAndReturn(std::string_view name, CallbackManager 
     return channel;
 }
 
-void TWSound::playSequenceAndReturn(Names names, CallbackManager callback, int loops) {
-    if (names.empty()) throw Error("A sequence of sounds needs at least one name");
-    const std::string first = std::move(names.front());
-    names.erase(names.begin());
-    if (!names.empty())
+void TWSound::playSequenceAndReturn(const Ref<Names>& names, CallbackManager callback, int loops) {
+    if (!names || names->empty()) throw Error("A sequence of sounds needs at least one name");
+    const std::string first = names->front();
+    if (names->size() > 1) {
+        names->erase(names->begin());
         callback = CallbackManager([names, callback, loops] { playSequenceAndReturn(names, callback, loops); });
+    }
     playAndReturn(first, std::move(callback), loops);
 }
 

@@ -36,7 +36,10 @@ public:
     /// Calls back one frame after the sound has ended or failed to start, unless the name is played again before then.
     static Ref<SoundChannel> playAndReturn(std::string_view name, CallbackManager callback, int loops = 0);
     /// Plays the names one after another, a frame apart, then calls back. Throws for an empty list.
-    static void playSequenceAndReturn(Names names, CallbackManager callback = {}, int loops = 0);
+    ///
+    /// The list is the caller's own and is worked off as the sequence goes: each name but the last leaves its front
+    /// as it starts, so that at the end it holds the last name alone.
+    static void playSequenceAndReturn(const Ref<Names>& names, CallbackManager callback = {}, int loops = 0);
 
     /// The only names that may play; none, as at first, lets all.
     static void setEnableSounds(std::optional<Names> names);

@@ -48,12 +48,15 @@ TEST_F(NamedSounds, AreSilencedButNotStoppedByTheSwitch) {
 }
 
 TEST_F(NamedSounds, FollowEachOtherPastAMissingOneButNotPastAReplacedOne) {
-    TWSound::playSequenceAndReturn({"a", "x", "b"}, count);
+    const auto names = std::make_shared<TWSound::Names>(TWSound::Names{"a", "x", "b"});
+    TWSound::playSequenceAndReturn(names, count);
     host.advanceTime(900);
     EXPECT_THAT(host.speaker().playedNames(), ElementsAre("a"));
+    EXPECT_THAT(*names, ElementsAre("x", "b"));
     host.advanceTime(2000);
     EXPECT_THAT(host.speaker().playedNames(), ElementsAre("a", "b"));
     EXPECT_EQ(calls, 1);
+    EXPECT_THAT(*names, ElementsAre("b"));
 
     TWSound::playAndReturn("a", count);
     TWSound::play("a");
