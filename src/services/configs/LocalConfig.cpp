@@ -22,55 +22,63 @@ LocalConfig::LocalConfig(std::string name, std::string path)
 void LocalConfig::setVersion(double version) {
     if (version == _version) return;
     // One write replaces the old records, so a failure leaves them and their version as they were.
-    NamedValues old = std::exchange(store().records(), {{std::string(VERSION), version}});
+    NamedValues old = std::exchange(records(), {{std::string(VERSION), version}});
     try {
         save();
     } catch (const Error&) {
-        store().records() = std::move(old);
+        records() = std::move(old);
         throw;
     }
     _version = version;
 }
 
 bool LocalConfig::isRecord(std::string_view key) const {
-    return store().records().contains(key);
+    return records().contains(key);
 }
 
 Value LocalConfig::getRecord(std::string_view key, const Value& fallback) {
     if (fallback.isNone() && !isRecord(key)) return {};
-    return store().records().try_emplace(std::string(key), fallback).first->second;
+    return records().try_emplace(std::string(key), fallback).first->second;
 }
 
 void LocalConfig::setRecord(std::string_view key, Value value) {
-    store().records()[std::string(key)] = std::move(value);
+    records()[std::string(key)] = std::move(value);
 }
 
 void LocalConfig::removeRecord(std::string_view key) {
-    store().records().erase(std::string(key));
+    records().erase(std::string(key));
 }
 
 std::string LocalConfig::toRecordsString() const {
     std::string lines;
-    for (const auto& [key, value] : store().records()) lines += key + "=" + value.toString() + "\n";
+    for (const auto& [key, value] : records()) lines += key + "=" + value.toString() + "\n";
     return lines;
 }
 
 void LocalConfig::save() {
-    store().flush();
+    openStore().flush();
 }
 
 void LocalConfig::reset() {
-    store().clear();
+    openStore().clear();
 }
 
 void LocalConfig::reload() {
-    close();
+    // Let go first, so that a store that nobody else holds is read from its file again.
+    _store = nullptr;
     _store = SettingsStore::open(_name, _path);
+    _closed = false;
+}
+
+void LocalConfig::close() {
+    if (_closed) return;
+    _store = std::make_shared<SettingsStore>(*_store);
+    _closed = true;
 }
 
 Values LocalConfig::getGroupRecords(std::string_view fragment) const {
     Values group;
-    for (const auto& [key, value] : store().records()) {
+    for (const auto& [key, value] : records()) {
         if (contains(key, fragment)) group.push_back(value);
     }
     return group;
@@ -92,8 +100,21 @@ bool LocalConfig::getBoolean(std::string_view key, bool fallback) {
     return StringUtils::parseBoolean(getString(key)).value_or(fallback);
 }
 
-SettingsStore& LocalConfig::store() const {
-    if (!_store) throw Error("The settings \"" + _name + "\" are closed");
+NamedValues& LocalConfig::records() {
+    return _store->records();
+}
+
+const NamedValues& LocalConfig::records() const {
+    return _store->records();
+}
+
+SettingsStore& LocalConfig::openStore() {
+    if (_closed) {
+        const auto open = SettingsStore::open(_name, _path);
+        open->records() = std::move(records());
+        _store = open;
+        _closed = false;
+    }
     return *_store;
 }
 

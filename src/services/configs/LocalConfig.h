@@ -58,8 +58,8 @@ public:
     /// Opens the store afresh. Unsaved changes are dropped, unless another holder shares them.
     void reload() override;
     Values getGroupRecords(std::string_view fragment) const override;
-    /// Until `reload`, every use of the records throws.
-    void close() override { _store = nullptr; }
+    /// Lets the store go, but keeps its records here to read and change; `save`, `reset` and `reload` open it again.
+    void close() override;
 
     std::string getString(std::string_view key, std::string_view fallback = {}) override;
     double getNumber(std::string_view key, double fallback = 0) override;
@@ -67,11 +67,17 @@ public:
     bool getBoolean(std::string_view key, bool fallback = false) override;
 
 private:
-    [[nodiscard]] SettingsStore& store() const;
+    /// The records, open or closed.
+    [[nodiscard]] NamedValues& records();
+    [[nodiscard]] const NamedValues& records() const;
+    /// The store that is shared by name and path, opened again with this one's records if it was closed.
+    SettingsStore& openStore();
 
     std::string _name;
     std::string _path;
+    /// Never null; after `close`, a copy that nobody else holds.
     Ref<SettingsStore> _store;
+    bool _closed = false;
     double _version;
 };
 

@@ -37,6 +37,35 @@ TEST_F(LocalSettings, StartAnewWithANewVersionUnlessItCannotBeWritten) {
     EXPECT_EQ(config->toRecordsString(), "version=4\n");
 }
 
+TEST_F(LocalSettings, StayUsableWhenClosedAndOpenAgainToSaveOrReload) {
+    const auto config = make<LocalConfig>("game");
+    const auto sharer = make<LocalConfig>("game");
+    config->setRecord("saved", 1);
+    config->close();
+    config->close();
+    EXPECT_EQ(config->getString("saved"), "1");
+    EXPECT_EQ(config->getNumber("made", 2), 2);
+    config->setRecord("changed", true);
+    config->removeRecord("saved");
+    EXPECT_EQ(config->toRecordsString(), "changed=true\nmade=2\n");
+    EXPECT_EQ(config->getGroupRecords("a"), (Values{true, 2}));
+    EXPECT_EQ(sharer->toRecordsString(), "saved=1\n");
+
+    config->save();
+    EXPECT_EQ(sharer->toRecordsString(), "changed=true\nmade=2\n");
+    config->close();
+    config->setRecord("unsaved", 3);
+    config->reload();
+    EXPECT_EQ(config->toRecordsString(), "changed=true\nmade=2\n");
+
+    config->close();
+    host.files().failCall(1, MemoryFileSystem::Fault::Lasting);
+    EXPECT_THROW(config->save(), StorageError);
+    host.files().repair();
+    restart();
+    EXPECT_EQ(make<LocalConfig>("game")->toRecordsString(), "changed=true\nmade=2\n");
+}
+
 TEST_F(LocalSettings, StayInsideTheirDirectoryAndKeepMarkupAndWhiteSpace) {
     const std::string text = " <a>\t\"é\"\r\n& ";
     auto config = make<LocalConfig>("../../game", "/etc");
