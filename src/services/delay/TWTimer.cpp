@@ -12,14 +12,9 @@ CallbackManager callbackOf(const Listener& listener, std::string_view type) {
 
 }  // namespace
 
-void TWTimer::addComplete(Callback callback) {
-    _completeHandler = CallbackManager(std::move(callback));
-    listenLast(Event::COMPLETE, {this, &TWTimer::callComplete});
-}
-
-void TWTimer::addComplete(const Listener& listener) {
+void TWTimer::addComplete(const Listener& listener, Calls calls) {
     _completeHandler = callbackOf(listener, Event::COMPLETE);
-    listenLast(Event::COMPLETE, listener);
+    listenLast(Event::COMPLETE, calls == Calls::Once ? Listener(this, &TWTimer::callComplete) : listener);
 }
 
 void TWTimer::callComplete() {
@@ -27,14 +22,9 @@ void TWTimer::callComplete() {
     _completeHandler.call();
 }
 
-void TWTimer::addUpdate(Callback callback) {
-    _updateHandler = CallbackManager(std::move(callback));
-    listenLast(TICK, {this, &TWTimer::callUpdate});
-}
-
-void TWTimer::addUpdate(const Listener& listener) {
+void TWTimer::addUpdate(const Listener& listener, Calls calls) {
     _updateHandler = callbackOf(listener, TICK);
-    listenLast(TICK, listener);
+    listenLast(TICK, calls == Calls::Once ? Listener(this, &TWTimer::callUpdate) : listener);
 }
 
 void TWTimer::callUpdate() {

@@ -7,20 +7,24 @@
 namespace tw {
 
 /// A timer with a stored callback for its completion, one for its ticks, and a slot for its owner's data.
-///
-/// A `Callback` runs once, at the next such event, with its errors swallowed; a later one takes its place. A `Listener`
-/// hears every such event, unguarded.
 class TWTimer : public Timer {
 public:
+    /// How often a listener that is added hears its event.
+    enum class Calls {
+        /// At the next one only, with its errors swallowed; a listener added later takes its place.
+        Once,
+        /// At every one, with its errors let through.
+        Every,
+    };
+
     using Timer::Timer;
 
-    void addComplete(Callback callback);
-    void addComplete(const Listener& listener);
-    /// Runs the newest completion callback now, instead of at the next completion.
+    /// Either way the listener becomes the one that `callComplete` runs.
+    void addComplete(const Listener& listener, Calls calls = Calls::Once);
+    /// Runs the newest completion listener now, instead of at the next completion.
     void callComplete();
 
-    void addUpdate(Callback callback);
-    void addUpdate(const Listener& listener);
+    void addUpdate(const Listener& listener, Calls calls = Calls::Every);
 
     [[nodiscard]] const Value& data() const { return _data; }
     void setData(Value data) { _data = std::move(data); }

@@ -13,6 +13,9 @@ protected:
     Callback note(char letter) {
         return [this, letter] { calls += letter; };
     }
+    Listener heard(char letter) {
+        return Listener([this, letter](Event&) { calls += letter; });
+    }
     static void fail() { throw Error("broken"); }
 
     std::string calls;
@@ -68,12 +71,12 @@ TEST_F(Waits, RunTheFullIntervalFromEachStartWhenReusable) {
     EXPECT_EQ(calls, "aa");
 }
 
-TEST_F(Waits, OfATimerCallBackOnceWhileItsListenersHearEveryTick) {
+TEST_F(Waits, OfATimerRunOnceOrAtEveryEventAsTheyWereAdded) {
     const auto timer = make<TWTimer>(1000, 2);
-    timer->addComplete(note('x'));
-    timer->addComplete(note('c'));
-    timer->addUpdate(Listener([&](Event&) { calls += 't'; }));
-    timer->addUpdate(note('u'));
+    timer->addComplete(heard('x'));
+    timer->addComplete(heard('c'));
+    timer->addUpdate(heard('t'));
+    timer->addUpdate(heard('u'), TWTimer::Calls::Once);
     for (int run = 0; run < 2; ++run) {
         timer->reset();
         timer->start();
