@@ -46,7 +46,8 @@ void Frame::start() {
 }
 
 void Frame::stop() {
-    if (!std::exchange(_running, false)) return;
+    if (!_running) return;
+    _running = false;
     loop().frames().removeEventListener(Event::FRAME, {this, &Frame::onFrame});
     loop().release(*this);
 }

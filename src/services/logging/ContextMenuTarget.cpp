@@ -135,7 +135,8 @@ void ContextMenuTarget::listenToKeys() {
 
 void ContextMenuTarget::onKeyDown(KeyboardEvent& event) {
     // A press passes the stage on its way down and up again, and repeats for as long as the key is held.
-    if (event.keyCode != SHORTCUT_KEY || std::exchange(_keyHeld, true)) return;
+    if (event.keyCode != SHORTCUT_KEY || _keyHeld) return;
+    _keyHeld = true;
     attempt([&] {
         if (COPY_KEY.accept(event)) copyLogToClipboard();
         if (SAVE_KEY.accept(event)) saveLog();

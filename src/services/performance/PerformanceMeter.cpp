@@ -168,9 +168,11 @@ void PerformanceMeter::onKeyDown(KeyboardEvent& event) {
 
 void PerformanceMeter::onTick() {
     const int frames = std::exchange(_frames, 0);
-    if (std::exchange(_counting, true)) {
+    if (_counting) {
         _fps.graph->addData(frames);
     } else {
+        // Frames are counted from the first tick on, so that one has no second to plot.
+        _counting = true;
         loop().frames().addEventListener(Event::FRAME, {this, &PerformanceMeter::onFrame});
     }
     _fps.highest->setText(formatNumber(_fps.graph->max()));

@@ -138,7 +138,9 @@ bool TWSound::enabled() {
 }
 
 void TWSound::setEnabled(bool enabled) {
-    if (std::exchange(settings().enabled, enabled) != enabled) SoundMixer::setVolume(enabled ? volume() : 0);
+    if (enabled == settings().enabled) return;
+    settings().enabled = enabled;
+    SoundMixer::setVolume(enabled ? volume() : 0);
 }
 
 double TWSound::volume() {

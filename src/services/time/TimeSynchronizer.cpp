@@ -32,7 +32,9 @@ void TimeSynchronizer::construct() {
 }
 
 void TimeSynchronizer::start() {
-    if (!std::exchange(_run, true)) send();
+    if (_run) return;
+    _run = true;
+    send();
 }
 
 void TimeSynchronizer::stop() {

@@ -154,9 +154,10 @@ void XPathPredicateHandler::handle(char code, std::size_t index) {
 }
 
 void XPathPredicateHandler::handleQuote(std::size_t index) {
-    if (std::exchange(_quote, true)) {
+    if (_quote) {
         _value = _context.cut(_index, index);
     } else {
+        _quote = true;
         _index = index + 1;
     }
 }
