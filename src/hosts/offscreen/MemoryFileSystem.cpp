@@ -28,6 +28,11 @@ std::optional<std::string> MemoryFileSystem::read(const std::string& path) {
     return contents.at(path);
 }
 
+std::string MemoryFileSystem::finalTarget(const std::string& path) {
+    countCall();
+    return path;
+}
+
 void MemoryFileSystem::createDirectories(const std::string&) {
     countCall();
 }
@@ -36,6 +41,10 @@ void MemoryFileSystem::write(const std::string& path, std::string_view bytes) {
     contents[path] = bytes.substr(0, bytes.size() / 2);
     countCall();
     contents[path] = bytes;
+}
+
+void MemoryFileSystem::copyPermissions(const std::string&, const std::string&) {
+    countCall();
 }
 
 void MemoryFileSystem::sync(const std::string&) {

@@ -26,8 +26,11 @@ public:
 
     bool exists(const std::string& path) override;
     std::optional<std::string> read(const std::string& path) override;
+    /// There are no links in memory: every path is its own target.
+    std::string finalTarget(const std::string& path) override;
     void createDirectories(const std::string& path) override;
     void write(const std::string& path, std::string_view bytes) override;
+    void copyPermissions(const std::string& from, const std::string& to) override;
     void sync(const std::string& path) override;
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;

@@ -14,6 +14,9 @@
 namespace tw {
 namespace {
 
+/// As many links as the system itself follows before it takes them for a loop.
+constexpr int MOST_LINKS = 40;
+
 /// The result of a system call, repeated while signals interrupt it; a failure throws.
 template <class Call>
 auto checked(Call call) {
@@ -37,14 +40,24 @@ private:
     int _descriptor;
 };
 
+/// The mode of what stands at the path itself, a link rather than its target; none where nothing does.
+std::optional<mode_t> ownMode(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0) return status.st_mode;
+    if (errno != ENOENT) throw Error(std::strerror(errno));
+    return std::nullopt;
+}
+
+bool isLink(const std::string& path) {
+    const auto mode = ownMode(path);
+    return mode && S_ISLNK(*mode);
+}
+
 }  // namespace
 
 bool DiskFileSystem::exists(const std::string& path) {
     // A link whose target is away exists: the user's file may come back.
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0) return true;
-    if (errno != ENOENT) throw Error(std::strerror(errno));
-    return false;
+    return ownMode(path).has_value();
 }
 
 std::optional<std::string> DiskFileSystem::read(const std::string& path) {
@@ -58,6 +71,19 @@ std::optional<std::string> DiskFileSystem::read(const std::string& path) {
     return bytes;
 }
 
+std::string DiskFileSystem::finalTarget(const std::string& path) {
+    std::filesystem::path file = path;
+    for (int links = 0; isLink(file.string()); ++links) {
+        if (links == MOST_LINKS) throw Error(std::strerror(ELOOP));
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(file, error);
+        if (error) throw Error(error.message());
+        // A relative target starts from the link's own folder; an absolute one replaces the path.
+        file = file.parent_path() / target;
+    }
+    return file;
+}
+
 void DiskFileSystem::createDirectories(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
@@ -69,6 +95,15 @@ void DiskFileSystem::write(const std::string& path, std::string_view bytes) {
     while (!bytes.empty()) {
         bytes.remove_prefix(checked([&] { return ::write(file.descriptor(), bytes.data(), bytes.size()); }));
     }
+}
+
+void DiskFileSystem::copyPermissions(const std::string& from, const std::string& to) {
+    struct stat status {};
+    if (::stat(from.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        throw Error(std::strerror(errno));
+    }
+    checked([&] { return ::chmod(to.c_str(), status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)); });
 }
 
 void DiskFileSystem::sync(const std::string& path) {

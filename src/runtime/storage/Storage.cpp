@@ -17,7 +17,8 @@ auto naming(std::string_view action, const std::string& path, Operations operati
 }
 
 std::string folderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/'));
+    const auto slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -45,13 +46,15 @@ void Storage::write(std::string_view name, std::string_view bytes) {
     const auto path = pathOf(name);
     naming("write", path, [&] {
         const auto before = _files.read(path);
-        _files.createDirectories(folderOf(path));
-        replace(path, bytes);
+        // A link stays a link: the user keeps the file where it leads, and expects to find the change there.
+        const auto target = _files.finalTarget(path);
+        _files.createDirectories(folderOf(target));
+        replace(target, bytes);
         try {
-            _files.sync(folderOf(path));
+            _files.sync(folderOf(target));
         } catch (const Error&) {
             // The caller is about to hear of a failure, and will take the old file to be in place.
-            attempt([&] { before ? replace(path, *before) : _files.remove(path); });
+            attempt([&] { before ? replace(target, *before) : _files.remove(target); });
             throw;
         }
     });
@@ -61,6 +64,7 @@ void Storage::replace(const std::string& path, std::string_view bytes) {
     const auto temporary = path + ".writing";
     try {
         _files.write(temporary, bytes);
+        _files.copyPermissions(path, temporary);
         _files.sync(temporary);
         _files.rename(temporary, path);
     } catch (const Error&) {

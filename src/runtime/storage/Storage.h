@@ -25,9 +25,10 @@ public:
     /// The file's bytes; none only when it does not exist. One that exists but can not be read is an error.
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const;
 
-    /// Replaces the file atomically and durably. After a failure or a crash the file is whole: it is the old one,
-    /// unless the disk failed for good between taking the new one and confirming it. A file that can not be read is
-    /// never replaced.
+    /// Replaces the file atomically and durably, with the old one's permissions. After a failure or a crash the file is
+    /// whole: it is the old one, unless the disk failed for good between taking the new one and confirming it. A file
+    /// that can not be read is never replaced. Where the name is a symbolic link, the file at the end of its chain is
+    /// replaced, in its own folder, and the link stays.
     void write(std::string_view name, std::string_view bytes);
     void remove(std::string_view name);
     /// Moves a damaged file to a name that overwrites nothing, and returns that name.

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "runtime/storage/SettingsStore.h"
 #include "runtime/storage/Storage.h"
@@ -11,8 +13,11 @@ namespace {
 using StorageTest = ProgramTest;
 using Fault = MemoryFileSystem::Fault;
 using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(StorageTest, AFailedWriteNamesTheFileAndLeavesItWhole) {
     for (const auto fault : {Fault::Once, Fault::Lasting}) {
@@ -41,12 +46,34 @@ TEST_F(StorageTest, NamesCanNotLeadOut) {
     EXPECT_TRUE(host.files().contents.empty());
 }
 
-TEST(DiskStorage, TellsAMissingFileFromAnUnreadableOne) {
-    std::string directory = testing::TempDir() + "storage-XXXXXX";
-    ASSERT_NE(mkdtemp(directory.data()), nullptr);
-    DiskFileSystem files;
-    Storage disk(files, directory + "/new");
+/// A storage directory on the machine's own disk, which does not exist yet, beside a folder of the user's.
+class DiskStorage : public testing::Test {
+protected:
+    DiskStorage() { std::filesystem::create_directories(user); }
+    ~DiskStorage() override { std::filesystem::remove_all(root); }
 
+    /// The names in a folder.
+    static std::vector<std::string> namesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    static std::string newTemporaryDirectory() {
+        std::string path = testing::TempDir() + "storage-XXXXXX";
+        if (mkdtemp(path.data()) == nullptr) throw std::runtime_error("no temporary directory");
+        return path;
+    }
+
+    std::string root = newTemporaryDirectory();
+    std::string directory = root + "/new";
+    std::string user = root + "/user";
+    DiskFileSystem files;
+    Storage disk{files, directory};
+};
+
+TEST_F(DiskStorage, TellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(disk.read("a"), std::nullopt);
     const std::string large(100'000, 'x');
     disk.write("a", large);
@@ -55,10 +82,43 @@ TEST(DiskStorage, TellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(disk.setAside("a"), "a.damaged-2");
     EXPECT_EQ(disk.read("a.damaged"), large);
 
-    std::filesystem::create_symlink("unmounted", directory + "/new/link");
+    std::filesystem::create_symlink("unmounted", directory + "/link");
     EXPECT_THROW((void)disk.read("link"), StorageError);
     EXPECT_THROW(disk.write("link", "x"), StorageError);
-    std::filesystem::remove_all(directory);
+}
+
+TEST_F(DiskStorage, AWriteKeepsTheLinksAndPermissionsThatTheUserGaveTheFile) {
+    using std::filesystem::perms;
+    const struct {
+        const char* why;
+        std::vector<std::pair<std::string, std::string>> links;  // from a name in the directory, to where
+        perms mode;
+    } cases[] = {
+        {"a file of its own", {}, perms::owner_read | perms::owner_write},
+        {"a link to the user's folder", {{"a", "../user/a"}}, perms::owner_all | perms::group_read},
+        {"a chain of links, absolute and relative", {{"a", user + "/b"}, {"../user/b", "a"}}, perms::owner_read},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(directory);
+        std::filesystem::remove_all(user);
+        std::filesystem::create_directories(directory);
+        std::filesystem::create_directories(user);
+        for (const auto& [from, to] : c.links) std::filesystem::create_symlink(to, directory + "/" + from);
+        const std::string file = c.links.empty() ? directory + "/a" : user + "/a";
+        files.write(file, "old");
+        std::filesystem::permissions(file, c.mode);
+
+        disk.write("a", "new");
+        EXPECT_EQ(disk.read("a"), "new") << c.why;
+        EXPECT_EQ(files.read(file), "new") << c.why;
+        EXPECT_EQ(std::filesystem::status(file).permissions(), c.mode) << c.why;
+        for (const auto& [from, to] : c.links) {
+            EXPECT_EQ(std::filesystem::read_symlink(directory + "/" + from), to) << c.why;
+        }
+        for (const auto& folder : {directory, user}) {
+            EXPECT_THAT(namesIn(folder), Each(Not(EndsWith(".writing")))) << c.why;
+        }
+    }
 }
 
 TEST_F(StorageTest, SettingsSurviveARestartWithTheirKinds) {
