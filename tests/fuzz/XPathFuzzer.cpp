@@ -1,4 +1,6 @@
-// The input is a path, which is read from and then written to a small document.
+// The input is a path, which is read from and then written to a small document, and read from a wide one.
+
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -11,6 +13,23 @@ namespace tw {
 namespace {
 
 constexpr std::string_view DOCUMENT = "<r n='1'><a id='x'>2<b>true</b></a><a id='y'><c>1|2,3</c></a></r>";
+
+/// An element so wide that one step over it could select the square of its width: 9 million nodes.
+const Xml& wideDocument() {
+    static const Xml document = [] {
+        std::string text = "<w>";
+        for (int i = 0; i < 3'000; ++i) text += "<e a=''/>";
+        return parseXml(text + "</w>");
+    }();
+    return document;
+}
+
+/// The most memory that the process has held so far, in KiB.
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 Xml topOf(Xml node) {
     while (const Xml parent = node->parent()) node = parent;
@@ -39,6 +58,10 @@ void fuzz(std::string_view path) {
     OffscreenHost host;
     const Runtime runtime(host);
     read(parseXml(DOCUMENT), path);
+    const Xml& wide = wideDocument();
+    const long before = peakKiB();
+    accepts([&] { (void)XPath::list(wide, path); });
+    require(peakKiB() - before < 64 * 1024, "no path holds more than a bounded selection before it fails");
 
     for (const Value& value : {Value(), Value("text"), Value(parseXml("<a><b/></a>"))}) {
         const Xml document = parseXml(DOCUMENT);

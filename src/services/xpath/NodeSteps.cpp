@@ -1,27 +1,40 @@
 #include "services/xpath/NodeSteps.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
-void selectNamed(const XmlList& candidates, std::string_view name, XmlList& selection) {
+bool selectNamed(std::span<const Xml> candidates, std::string_view name, XmlList& selection, std::size_t most) {
     const bool any = name == ANY_NAME;
     for (const Xml& candidate : candidates) {
-        if (any || (candidate->name() == name && !candidate->isText())) selection.push_back(candidate);
+        if (!any && (candidate->name() != name || candidate->isText())) continue;
+        if (selection.size() >= most) return false;
+        selection.push_back(candidate);
     }
+    return true;
+}
+
+bool selectNamedBelow(const XmlNode& node, std::string_view name, XmlList& selection, std::size_t most) {
+    return std::ranges::all_of(node.children(), [&](const Xml& child) {
+        return selectNamed({&child, 1}, name, selection, most) && selectNamedBelow(*child, name, selection, most);
+    });
 }
 
 }  // namespace
 
-void selectChildren(std::span<const Xml> nodes, std::string_view name, XmlList& selection) {
-    for (const Xml& node : nodes) selectNamed(node->children(), name, selection);
+bool selectChildren(std::span<const Xml> nodes, std::string_view name, XmlList& selection, std::size_t most) {
+    return std::ranges::all_of(nodes,
+                               [&](const Xml& node) { return selectNamed(node->children(), name, selection, most); });
 }
 
-void selectAttributes(std::span<const Xml> nodes, std::string_view name, XmlList& selection) {
-    for (const Xml& node : nodes) selectNamed(node->attributes(), name, selection);
+bool selectAttributes(std::span<const Xml> nodes, std::string_view name, XmlList& selection, std::size_t most) {
+    return std::ranges::all_of(nodes,
+                               [&](const Xml& node) { return selectNamed(node->attributes(), name, selection, most); });
 }
 
-void selectDescendants(std::span<const Xml> nodes, std::string_view name, XmlList& selection) {
-    for (const Xml& node : nodes) selectNamed(node->descendants(), name, selection);
+bool selectDescendants(std::span<const Xml> nodes, std::string_view name, XmlList& selection, std::size_t most) {
+    return std::ranges::all_of(nodes, [&](const Xml& node) { return selectNamedBelow(*node, name, selection, most); });
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "services/xpath/XPathHandlers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/object/Numbers.h"
@@ -50,34 +51,41 @@ void XPathAxisHandler::end(std::size_t index) {
 }
 
 void XPathAxisHandler::processName(std::size_t index) {
+    // Every alternative counts while it selects, since one step over a wide element can hold the square of its width.
     switch (_subaxis) {
-        case Subaxis::Parent: _list = getParents(_axis == Axis::Child ? _context.list : descendants()); break;
+        case Subaxis::Parent: getParents(_axis == Axis::Child ? _context.list : descendants(index), index); break;
         case Subaxis::Self:
             if (_axis != Axis::Child) incorrectAxis(index);
+            if (_context.list.size() > room()) tooMany(index);
             _list = _context.list;
             break;
         case Subaxis::None:
             readName(index);
-            addElements();
+            if (!addElements()) tooMany(index);
             break;
         case Subaxis::Attribute:
             readName(index);
-            addAttributes();
+            if (!addAttributes(index)) tooMany(index);
             break;
     }
-    if (_context.selected + _list.size() > MOST_SELECTED) fail("too many nodes", index);
 }
 
-XmlList XPathAxisHandler::getParents(const XmlList& nodes) {
-    XmlList parents;
+std::size_t XPathAxisHandler::room() const {
+    return MOST_SELECTED - std::min(_context.selected, MOST_SELECTED);
+}
+
+void XPathAxisHandler::getParents(const XmlList& nodes, std::size_t index) {
+    _list.clear();
     for (const Xml& node : nodes) {
-        if (Xml parent = node->parent()) parents.push_back(std::move(parent));
+        Xml parent = node->parent();
+        if (!parent) continue;
+        if (_list.size() == room()) tooMany(index);
+        _list.push_back(std::move(parent));
     }
-    return parents;
 }
 
-const XmlList& XPathAxisHandler::descendants() {
-    if (!_descendants) selectDescendants(_context.list, ANY_NAME, _descendants.emplace());
+const XmlList& XPathAxisHandler::descendants(std::size_t index) {
+    if (!_descendants && !selectDescendants(_context.list, ANY_NAME, _descendants.emplace(), room())) tooMany(index);
     return *_descendants;
 }
 
@@ -86,20 +94,20 @@ void XPathAxisHandler::readName(std::size_t index) {
     if (_name.empty()) zeroLengthName(index);
 }
 
-void XPathAxisHandler::addElements() {
-    if (_axis == Axis::Child) {
-        selectChildren(_context.list, _name, _list);
-        return;
-    }
+bool XPathAxisHandler::addElements() {
+    if (_axis == Axis::Child) return selectChildren(_context.list, _name, _list, room());
+
     for (const Xml& node : _context.list) {
-        if (node->name() == _name) _list.push_back(node);
+        if (node->name() != _name) continue;
+        if (_list.size() == room()) return false;
+        _list.push_back(node);
     }
-    selectDescendants(_context.list, _name, _list);
+    return selectDescendants(_context.list, _name, _list, room());
 }
 
-void XPathAxisHandler::addAttributes() {
-    selectAttributes(_context.list, _name, _list);
-    if (_axis == Axis::DescendantOrSelf) selectAttributes(descendants(), _name, _list);
+bool XPathAxisHandler::addAttributes(std::size_t index) {
+    if (!selectAttributes(_context.list, _name, _list, room())) return false;
+    return _axis == Axis::Child || selectAttributes(descendants(index), _name, _list, room());
 }
 
 void XPathAxisHandler::incorrectCharacter(std::size_t index) const {
@@ -118,6 +126,7 @@ void XPathAxisCheckHandler::processName(std::size_t index) {
 
     const bool named = _subaxis == Subaxis::None || _subaxis == Subaxis::Attribute;
     if (!named || _list.size() > found || _name == ANY_NAME) return;
+    if (_context.list.size() > room() - _list.size()) tooMany(index);
     for (const Xml& node : _context.list) {
         if (node->isElement()) _list.push_back(createIn(*node));
     }
@@ -180,8 +189,9 @@ void XPathPredicateHandler::keepPosition(std::string_view digits) {
 }
 
 bool XPathPredicateHandler::accepts(const Xml& node, std::string_view name) const {
+    // Two matches are as many as the test tells apart.
     XmlList matches;
-    (_attribute ? selectAttributes : selectChildren)({&node, 1}, name, matches);
+    (void)(_attribute ? selectAttributes : selectChildren)({&node, 1}, name, matches, 2);
     return _value ? matches.size() == 1 && matches.front()->text() == *_value : !matches.empty();
 }
 

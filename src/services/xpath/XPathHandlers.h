@@ -33,6 +33,9 @@ protected:
 
     /// Evaluates the alternative that ends at the index.
     virtual void processName(std::size_t index);
+    /// How many nodes the step's selection may hold, all its alternatives together.
+    [[nodiscard]] std::size_t room() const;
+    [[noreturn]] void tooMany(std::size_t index) const { fail("too many nodes", index); }
 
     XPathContext& _context;
     Subaxis _subaxis = Subaxis::None;
@@ -40,11 +43,12 @@ protected:
     XmlList _list;
 
 private:
-    [[nodiscard]] static XmlList getParents(const XmlList& nodes);
-    [[nodiscard]] const XmlList& descendants();
+    /// Fills `_list` with the parents of the nodes, and fails at the index when they are too many.
+    void getParents(const XmlList& nodes, std::size_t index);
+    [[nodiscard]] const XmlList& descendants(std::size_t index);
     void readName(std::size_t index);
-    void addElements();
-    void addAttributes();
+    [[nodiscard]] bool addElements();
+    [[nodiscard]] bool addAttributes(std::size_t index);
 
     [[noreturn]] void incorrectCharacter(std::size_t index) const;
     [[noreturn]] void incorrectAxis(std::size_t index) const { fail("incorrect axis", index); }

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <cmath>
 
 #include "runtime/object/ClassRegistry.h"
@@ -66,6 +68,27 @@ TEST_F(XPathTest, APathWhoseStepsMultiplyTheSelectionFailsBeforeMemoryDoes) {
     EXPECT_THAT(errorOf([&] { select(top, path); }), testing::HasSubstr("too many nodes"));
     EXPECT_THAT(errorOf([&] { XPath::check(top, path); }), testing::HasSubstr("too many nodes"));
     EXPECT_EQ(select(top, "Tone"), "g h");
+}
+
+/// The most memory that the process has held so far, in KiB.
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(XPathTest, AStepOverAWideElementFailsBeforeItHoldsTheSquareOfTheWidth) {
+    std::string wide = "<w>";
+    for (int i = 0; i < 3000; ++i) wide += "<e a=''/>";
+    const Xml document = parseXml(wide + "</w>");
+
+    const long before = peakKiB();
+    for (const char* path : {"*/../*", "*/../e", "*/..//*", "*/..//..", "*/..//@a", "*/..//e|f"}) {
+        EXPECT_THAT(errorOf([&] { select(document, path); }), testing::HasSubstr("too many nodes")) << path;
+        EXPECT_THAT(errorOf([&] { XPath::check(document, path); }), testing::HasSubstr("too many nodes")) << path;
+    }
+    EXPECT_LT(peakKiB() - before, 32 * 1024) << "each of these would hold 9 million nodes";
+    EXPECT_EQ(XPath::list(document, "*/..").size(), 3000);
 }
 
 TEST_F(XPathTest, AMalformedPathSaysWhatIsWrongAndWhere) {
