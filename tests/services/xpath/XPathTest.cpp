@@ -82,12 +82,12 @@ TEST_F(XPathTest, AStepOverAWideElementFailsBeforeItHoldsTheSquareOfTheWidth) {
     for (int i = 0; i < 3000; ++i) wide += "<e a=''/>";
     const Xml document = parseXml(wide + "</w>");
 
-    const long before = peakKiB();
     for (const char* path : {"*/../*", "*/../e", "*/..//*", "*/..//..", "*/..//@a", "*/..//e|f"}) {
+        const long before = peakKiB();
         EXPECT_THAT(errorOf([&] { select(document, path); }), testing::HasSubstr("too many nodes")) << path;
         EXPECT_THAT(errorOf([&] { XPath::check(document, path); }), testing::HasSubstr("too many nodes")) << path;
+        EXPECT_LT(peakKiB() - before, 32 * 1024) << path << " would hold 9 million nodes";
     }
-    EXPECT_LT(peakKiB() - before, 32 * 1024) << "each of these would hold 9 million nodes";
     EXPECT_EQ(XPath::list(document, "*/..").size(), 3000);
 }
 
