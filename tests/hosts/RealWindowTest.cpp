@@ -186,6 +186,31 @@ TEST_F(RealWindow, TheContextMenuTakesPointerAndKeysAndALinkReachesTheBrowserUnt
     stop();
 }
 
+TEST_F(RealWindow, ALinkThatCannotBeOpenedSaysWhyOnceTheOpenerGivesUpWhileTheProgramRunsOn) {
+    desktop.home().install("xdg-open", R"(until [ -e "$HOME/answered" ]; do /bin/sleep 0.05; done
+                                          /bin/cat "$HOME/answered" >&2
+                                          exit 3)");
+    const auto openLink = [&] {
+        desktop.click(20, 20, Button::Secondary);
+        desktop.pressKeys("Up");
+        desktop.pressKeys("Return");
+    };
+    start();
+    openLink();
+    clickPad();
+    EXPECT_TRUE(shows(100, 100, GREEN));
+    EXPECT_NE(desktop.screenshot().pixel(60, 335), overlay::PANEL_COLOR) << "nothing is said while the opener runs";
+
+    DiskFileSystem().write(desktop.home().path() + "/answered", "Starting the browser\nno browser here\n\n");
+    EXPECT_TRUE(showsNotice());
+    EXPECT_TRUE(complains("Can not open https://example.org/?a=$(b)&c: no browser here\n")) << demo->errors();
+
+    DiskFileSystem().write(desktop.home().path() + "/answered", "");
+    openLink();
+    EXPECT_TRUE(complains("Can not open https://example.org/?a=$(b)&c: xdg-open ended with code 3\n"));
+    stop();
+}
+
 TEST_F(RealWindow, AFileGoesWhereTheDialogSaysWhileTheProgramRunsOn) {
     desktop.home().install("zenity", R"(printf %s "$4" > "$HOME/proposed"
                                         until [ -e "$HOME/answered" ]; do /bin/sleep 0.05; done

@@ -65,9 +65,7 @@ void DesktopDevice::setClipboardText(const std::string& text) {
 }
 
 void DesktopDevice::openLink(const std::string& address) {
-    // SDL hands the address to this program without waiting for it, and so would not notice that it is missing.
-    if (!ChildProcess::isInstalled("xdg-open")) throw Error("Can not open " + address + ": xdg-open is not installed");
-    if (SDL_OpenURL(address.c_str()) != 0) throw Error("Can not open " + address + ": " + SDL_GetError());
+    _links.open(address);
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "hosts/desktop/FileSaver.h"
+#include "hosts/desktop/LinkOpener.h"
 #include "runtime/device/Device.h"
 
 namespace tw {
@@ -15,6 +16,8 @@ public:
 
     /// Set once the program has asked to exit.
     [[nodiscard]] std::optional<int> exitCode() const { return _exitCode; }
+    /// Call on waking, which the end of each link's opener brings about: reports the links that could not be opened.
+    void reportLinkEnds() { _links.reportEnds(); }
 
     DeviceFacts facts() const override { return _facts; }
     std::size_t memoryInUse() const override;
@@ -31,6 +34,7 @@ public:
 private:
     DeviceFacts _facts;
     Ref<FileSaver> _saver;
+    LinkOpener _links;
     std::optional<int> _exitCode;
 };
 

@@ -74,6 +74,7 @@ void DesktopHost::takeTurn() {
     }
     // After the queue is empty, so that no end can have its wake-up taken and yet go unseen.
     if (_mixer) _mixer->announceEnds();
+    _device.reportLinkEnds();
 }
 
 void DesktopHost::finishTurn() {

@@ -45,7 +45,8 @@ public:
 
     /// Lets the user choose a place for the bytes, without blocking. The name is a plain one, with no folder in it.
     virtual void offerFile(const std::string& name, const Bytes& bytes) = 0;
-    /// Gets only http and https addresses. Throws when there is no browser to show them.
+    /// Gets only http and https addresses, and returns at once. Throws when there is no browser to show them; a browser
+    /// that fails later is reported as an error of the program.
     virtual void openLink(const std::string& address) = 0;
     virtual void vibrate(int milliseconds) = 0;
 

@@ -27,7 +27,8 @@ public:
 /// The system's web browser.
 class Browser {
 public:
-    /// Throws for anything but an http or https address, and when the system cannot open it.
+    /// Throws for anything but an http or https address, and when the system has no way to open it. Returns before the
+    /// browser shows the page; should it fail to, the user is told why.
     static void open(const std::string& address);
 };
 
