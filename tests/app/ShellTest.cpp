@@ -2,6 +2,7 @@
 #include "app/shell/AppConfig.h"
 #include "app/shell/SornAppConst.h"
 #include "runtime/device/AdvertLayer.h"
+#include "runtime/display/Stage.h"
 #include "support/ProgramTest.h"
 #include "tools/tour/Player.h"
 
@@ -20,6 +21,22 @@ TEST_F(Adverts, AnUnsupportedDeviceStillGetsTheCallsWithoutParameters) {
     network.raise(AdvertLayer::BANNER_FAILED);
     EXPECT_THAT(network.takeCalls(),
                 ElementsAre("showBanner 320x50 TopRight 0 none", "showNativeBanner native 400x120 0 360"));
+    EXPECT_FALSE(AdvertLayer::instance().hasEventListener(AdvertLayer::BANNER_RECEIVED)) << "it listens for nothing";
+}
+
+TEST_F(Adverts, HearEachBannerShowAndArriveWithoutTouchingTheGate) {
+    auto& network = host.device().adverts;
+    const auto manager = make<AdMobManager>("banner", "");
+    (void)network.takeCalls();
+    for (const auto type : {AdvertLayer::BANNER_PRESENTED, AdvertLayer::NATIVE_BANNER_PRESENTED,
+                            AdvertLayer::BANNER_RECEIVED, AdvertLayer::NATIVE_BANNER_RECEIVED}) {
+        EXPECT_TRUE(AdvertLayer::instance().hasEventListener(type)) << type;
+        network.raise(type);
+    }
+    EXPECT_TRUE(manager->isCanShowInterstitial());
+    EXPECT_THAT(network.takeCalls(), testing::IsEmpty());
+    EXPECT_FALSE(AdvertLayer::instance().hasEventListener(AdvertLayer::INTERSTITIAL_PRESENTED))
+        << "there is no interstitial unit";
 }
 
 TEST_F(Adverts, EachInterstitialClosesTheGateUntilTheTimerOpensIt) {
@@ -41,6 +58,17 @@ TEST_F(Adverts, EachInterstitialClosesTheGateUntilTheTimerOpensIt) {
     EXPECT_FALSE(manager->isCanShowInterstitial());
     host.advanceTime(500);
     EXPECT_TRUE(manager->isCanShowInterstitial());
+}
+
+using Devices = ProgramTest;
+
+TEST_F(Devices, AreClassifiedByTheStageThatIsKept) {
+    EXPECT_EQ(SornAppConst::stage(), nullptr);
+    host.screen().resize(1600, 1000);
+    SornAppConst::setDpmm(10);
+    SornAppConst::setStage(tw::stage());
+    EXPECT_EQ(SornAppConst::stage().get(), &tw::stage());
+    EXPECT_EQ(SornAppConst::deviceType(), MobileTypes::ANDROID_TAB);
 }
 
 TEST(DeviceSizes, ATabletIsLargerBothWays) {

@@ -29,6 +29,10 @@ void MainGame::onVarolin() {
     AppManager::openLink(settings::QUINTABEL_VAROLIN_LINK);
 }
 
+void MainGame::onUserIdle() {
+    Edition::onUserIdle();
+}
+
 void MainGame::advertiseWithChord(AdMobManager& adverts) {
     adverts.hideAdMob();
     adverts.showBanner(AdvertPosition::TopRight);

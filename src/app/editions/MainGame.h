@@ -15,6 +15,8 @@ protected:
     void initializeGUI() override;
     void advertiseWithChord(AdMobManager& adverts) override;
     void advertiseWithNotes(AdMobManager& adverts) override;
+    /// Keeps to the shell's way: nothing starts idle detection, and an idle player leaves the screen as it is.
+    void onUserIdle() override;
 
 private:
     void onVarolin();

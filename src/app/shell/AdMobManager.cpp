@@ -29,13 +29,20 @@ void AdMobManager::construct() {
                             AdvertLayer::NATIVE_BANNER_DISMISSED, AdvertLayer::NATIVE_BANNER_FAILED}) {
         layer().addEventListener(type, onFailure);
     }
+    const Listener onPresented(this, &AdMobManager::onPresented);
+    layer().addEventListener(AdvertLayer::BANNER_PRESENTED, onPresented);
+    layer().addEventListener(AdvertLayer::NATIVE_BANNER_PRESENTED, onPresented);
+    const Listener onReceived(this, &AdMobManager::onReceived);
+    layer().addEventListener(AdvertLayer::BANNER_RECEIVED, onReceived);
+    layer().addEventListener(AdvertLayer::NATIVE_BANNER_RECEIVED, onReceived);
     layer().setTrace(true);
     _parameters.emplace();
 
     if (_interstitialUnit.empty()) return;
+    layer().addEventListener(AdvertLayer::INTERSTITIAL_PRESENTED, onPresented);
     layer().addEventListener(AdvertLayer::INTERSTITIAL_DISMISSED, onFailure);
     layer().addEventListener(AdvertLayer::INTERSTITIAL_FAILED, onFailure);
-    layer().addEventListener(AdvertLayer::INTERSTITIAL_RECEIVED, {this, &AdMobManager::closeGate});
+    layer().addEventListener(AdvertLayer::INTERSTITIAL_RECEIVED, onReceived);
     layer().loadInterstitial(_parameters);
 }
 
@@ -66,6 +73,11 @@ void AdMobManager::startTimerShowInterstitial(int seconds, double laterPeriod) {
     _gateTimer = make<TWTimer>(1000, seconds);
     _gateTimer->addEventListener(Event::COMPLETE, {this, &AdMobManager::openGate});
     _gateTimer->start();
+}
+
+void AdMobManager::onReceived(Event& event) {
+    // A banner that has come needs nothing more; an interstitial that has come is held back for a while.
+    if (event.type() == AdvertLayer::INTERSTITIAL_RECEIVED) closeGate();
 }
 
 void AdMobManager::closeGate() {

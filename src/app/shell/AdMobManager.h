@@ -4,8 +4,9 @@
 #include "runtime/object/Object.h"
 
 namespace tw {
+class Event;
 class TWTimer;
-}
+}  // namespace tw
 
 namespace tw::app {
 
@@ -32,6 +33,9 @@ protected:
     void construct() override;
 
 private:
+    /// An advert that shows needs nothing more of the manager.
+    void onPresented() {}
+    void onReceived(Event& event);
     void closeGate();
     void openGate();
 

@@ -13,6 +13,7 @@ namespace tw::app {
 namespace {
 
 struct KnownDevice {
+    Weak<const Stage> stage;
     std::string_view type;
     bool mobile = false;
     bool sorn = false;
@@ -26,7 +27,12 @@ KnownDevice& known() {
 }  // namespace
 
 void SornAppConst::setStage(const Stage& stage) {
+    known().stage = share(stage);
     setMobileType({static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())});
+}
+
+Ref<const Stage> SornAppConst::stage() {
+    return known().stage.lock();
 }
 
 void SornAppConst::setMobileType(Size pixels) {

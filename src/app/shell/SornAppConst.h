@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "runtime/object/Object.h"
 #include "services/tools/Size.h"
 
 namespace tw {
@@ -25,8 +26,10 @@ struct MobileTypes {
 /// What the program knows of its device.
 class SornAppConst {
 public:
-    /// Classifies the device by the stage's size, at the density set before.
+    /// Keeps the stage, and classifies the device by its size at the density set before.
     static void setStage(const Stage& stage);
+    /// The stage that `setStage` was given; null before, or once that stage has gone.
+    [[nodiscard]] static Ref<const Stage> stage();
     static void setMobileType(Size pixels);
     /// One of `MobileTypes`; empty until the device has been classified.
     [[nodiscard]] static std::string_view deviceType();
