@@ -1,5 +1,6 @@
 #include "app/screen/Application.h"
 
+#include "app/screen/Rehearsal.h"
 #include "controls/text/TWTextField.h"
 #include "runtime/Runtime.h"
 #include "runtime/device/Capabilities.h"
@@ -7,7 +8,6 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/object/ClassBuilder.h"
-#include "runtime/time/Loop.h"
 #include "services/delay/Delay.h"
 #include "services/performance/PerformanceMeter.h"
 #include "services/sounds/TWSound.h"
@@ -113,22 +113,14 @@ void Application::initializeChords() {
     dialogButtons()->setChords(_book.library());
 }
 
-// Drawing art for the first time takes longer than a tap may, and the splash's frames are idle: each takes a share.
 void Application::rehearseBehindSplash() {
-    int frame = 0;
-    const auto rehearse = [&](
-                              const Ref<DisplayObject>& object, const std::function<void()>& prepare = [] {}) {
-        afterFrames(++frame, [object, prepare] {
-            prepare();
-            loop().post([object] { tw::stage().rehearse(*object); });  // after the controls' own redraws
-        });
-    };
+    Rehearsal rehearsal(*this);
     for (const auto& child : children()) {
-        if (child->visible() && child != saver()) rehearse(child);
+        if (child->visible() && child != saver()) rehearsal.add(child);
     }
-    rehearse(dialogButtons(), [this] { dialogButtons()->showTypes(_currentTone->types()); });
-    rehearse(dialogButtons(), [this] { dialogButtons()->showBass(_book.basses()); });
-    rehearse(dialogButtons(), [this] { dialogButtons()->showTones(_book.library()->tones()); });
+    rehearsal.add(dialogButtons(), [this] { dialogButtons()->showTypes(_currentTone->types()); });
+    rehearsal.add(dialogButtons(), [this] { dialogButtons()->showBass(_book.basses()); });
+    rehearsal.add(dialogButtons(), [this] { dialogButtons()->showTones(_book.library()->tones()); });
 }
 
 void Application::initializeComplete() {
