@@ -88,8 +88,8 @@ void DialogButtons::fill(List list, const std::vector<Entry>& entries) {
         _keys[i]->setLabel(entry.label);
         _keys[i]->setData(entry.data);
     }
-    // The layout takes in the keys that show when it is made.
-    TWComponentContainer::initialize();
+    // A layout places only the keys that show when it is built.
+    buildLayout();
 }
 
 void DialogButtons::onKey(Event& click) {

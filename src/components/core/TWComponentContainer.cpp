@@ -20,11 +20,15 @@ void TWComponentContainer::describe(ClassBuilder<TWComponentContainer>& type) {
 }
 
 void TWComponentContainer::initialize() {
+    buildLayout();
+    _initialized = true;
+}
+
+void TWComponentContainer::buildLayout() {
     attempt([this] {
         _layout = XMLTreeLayout::createByContext(*this);
         _layout->build();
     });
-    _initialized = true;
 }
 
 void TWComponentContainer::initializeChildren() {

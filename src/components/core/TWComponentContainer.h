@@ -25,7 +25,7 @@ class TWComponentContainer : public TWComponent, public ITWComponentContainer {
 public:
     static void describe(ClassBuilder<TWComponentContainer>& type);
 
-    /// Builds the layout that the layout document has for this container. Having none, or a faulty one, is no error.
+    /// Builds the layout (`buildLayout`), and counts the container as initialised from then on.
     void initialize() override;
     /// Initialises the elements that are containers of this kind.
     void initializeChildren() override;
@@ -56,6 +56,10 @@ public:
     void setEnabled(bool enabled) override { _enabled = enabled; }
 
 protected:
+    /// Builds the layout that the layout document has for this container, in place of any before, so that it takes in
+    /// the children that show at this moment. Having none, or a faulty one, is no error.
+    void buildLayout();
+
     bool _enabled = true;
     bool _initialized = false;
     Elements _elements;
