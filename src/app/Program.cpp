@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/editions/GameLang.h"
+#include "app/editions/Holders.h"
 #include "app/editions/MainGame.h"
 #include "app/editions/MainVarolin.h"
 #include "chords/ChordClasses.h"
@@ -22,6 +23,7 @@ void registerAppClasses(ClassRegistry& registry) {
     registerClass<MainGame>(registry, "dunmarl.quintabel::MainGame");
     registerClass<GameLang>(registry, "dunmarl.quintabel.locale::GameLang");
     registerClass<GameLang::EnglishTable>(registry, GameLang::EnglishTable::CLASS_NAME);
+    MainConfig::defineDocuments();
 }
 
 Ref<Application> startEdition(EditionId edition) {

@@ -1,8 +1,11 @@
 #include "app/editions/Holders.h"
 
+#include <array>
+
 #include "embedded/commonFile.h"
 #include "embedded/quintabelFile.h"
 #include "embedded/varolinFile.h"
+#include "runtime/object/EmbeddedFiles.h"
 #include "runtime/text/Fonts.h"
 
 namespace tw::app {
@@ -16,18 +19,29 @@ GameFonts::GameFonts() : ResourceHolder("dunmarl.quintabel.font::GameFonts") {
         Fonts::registerFont(family, face(heavier));
 }
 
+namespace {
+
+constexpr std::array CONFIG_DOCUMENTS{"config", "treelayout", "ui_formats"};
+
+Bytes documentOf(EditionFiles files, const std::string& document) {
+    return Bytes::permanent(files(document + ".xml"));
+}
+
+}  // namespace
+
 ConfigHolder::ConfigHolder(std::string qualifiedName, EditionFiles files) : ResourceHolder(std::move(qualifiedName)) {
-    for (const std::string document : {"config", "treelayout", "ui_formats"}) {
-        embedFile(document, Bytes::permanent(files(document + ".xml")));
+    for (const std::string document : CONFIG_DOCUMENTS) embedFile(document, documentOf(files, document));
+}
+
+MainConfig::MainConfig() : ConfigHolder(std::string(QUALIFIED_NAME), embedded::quintabelFile) {}
+
+void MainConfig::defineDocuments() {
+    for (const std::string document : CONFIG_DOCUMENTS) {
+        defineBinaryAsset(memberClassName(QUALIFIED_NAME, document), documentOf(embedded::quintabelFile, document));
     }
 }
 
-MainConfig::MainConfig() : ConfigHolder("dunmarl.quintabel.cfg::MainConfig", embedded::quintabelFile) {}
-
-VarolinConfig::VarolinConfig() : ConfigHolder("dunmarl.quintabel.cfg::VarolinConfig", embedded::varolinFile) {
-    // These documents refer to quintabel's, which making their holder makes known by name.
-    const MainConfig referredTo;
-}
+VarolinConfig::VarolinConfig() : ConfigHolder("dunmarl.quintabel.cfg::VarolinConfig", embedded::varolinFile) {}
 
 PakSources::PakSources(std::string qualifiedName, std::string_view game) : ResourceHolder(std::move(qualifiedName)) {
     _packages = {embedPackage("game", Bytes::permanent(game)),

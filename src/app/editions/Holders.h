@@ -23,7 +23,12 @@ protected:
 
 class MainConfig : public ConfigHolder {
 public:
+    static constexpr std::string_view QUALIFIED_NAME = "dunmarl.quintabel.cfg::MainConfig";
+
     MainConfig();
+    /// Makes its documents known by their qualified names without a holder being loaded. Varolin's documents refer to
+    /// them, so both editions do this when they register their classes.
+    static void defineDocuments();
 };
 
 class VarolinConfig : public ConfigHolder {

@@ -13,14 +13,18 @@ Value ResourceHolder::readMember(std::string_view name) {
     return found == _members.end() ? Object::readMember(name) : found->second;
 }
 
+std::string ResourceHolder::memberClassName(std::string_view holder, std::string_view member) {
+    return std::string(holder) + "_" + std::string(member);
+}
+
 ClassRef ResourceHolder::embedFile(const std::string& member, const Bytes& bytes) {
-    auto type = defineBinaryAsset(_qualifiedName + "_" + member, bytes);
+    auto type = defineBinaryAsset(memberClassName(_qualifiedName, member), bytes);
     hold(member, type);
     return type;
 }
 
 ClassRef ResourceHolder::embedPackage(const std::string& member, const Bytes& bytes) {
-    auto type = defineMovieAsset(_qualifiedName + "_" + member, bytes);
+    auto type = defineMovieAsset(memberClassName(_qualifiedName, member), bytes);
     hold(member, type);
     return type;
 }

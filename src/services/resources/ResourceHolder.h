@@ -20,6 +20,9 @@ class ResourceHolder : public Object {
 public:
     explicit ResourceHolder(std::string qualifiedName) : _qualifiedName(std::move(qualifiedName)) {}
 
+    /// The name by which the class of a holder's embedded file is known: "app.cfg::MainConfig_config".
+    [[nodiscard]] static std::string memberClassName(std::string_view holder, std::string_view member);
+
     bool hasMember(std::string_view name) const override;
     Value readMember(std::string_view name) override;
 
