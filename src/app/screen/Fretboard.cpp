@@ -86,7 +86,12 @@ void Fretboard::showStrings(const Fingering& fingering, chords::Spelling spellin
 }
 
 void Fretboard::showFinger(Cell cell, int finger) {
-    _fingers.at(cell.row * TOTAL_STRINGS + cell.position)->gotoAndStop(Fingering::NO_FINGER + finger);
+    const auto clip = getFingerById(cell.row, cell.position);
+    if (!clip) {
+        throw Error("The diagram has no cell at row " + std::to_string(cell.row) + ", position " +
+                    std::to_string(cell.position));
+    }
+    clip->gotoAndStop(Fingering::NO_FINGER + finger);
     joinBarres();
 }
 

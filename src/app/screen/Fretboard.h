@@ -40,8 +40,11 @@ public:
     [[nodiscard]] Ref<Clip> getNoteById(int position) const { return chords::viewAt(_sharpNotes, position); }
     [[nodiscard]] Ref<Clip> getNoteBemolById(int position) const { return chords::viewAt(_flatNotes, position); }
     [[nodiscard]] Ref<Clip> getFingerById(int row, int position) const {
-        return getFretById(row) && getUsesById(position) ? chords::viewAt(_fingers, row * TOTAL_STRINGS + position)
-                                                         : nullptr;
+        return isOnDiagram({row, position}) ? _fingers[row * TOTAL_STRINGS + position] : nullptr;
+    }
+    [[nodiscard]] static bool isOnDiagram(Cell cell) {
+        return cell.row >= 0 && cell.row < chords::Fingering::ROWS && cell.position >= 0 &&
+               cell.position < TOTAL_STRINGS;
     }
 
     /// Makes the strings take touches, the cells or the markers clicks, or stops them. Cells that take clicks show it.
