@@ -1,9 +1,12 @@
 #include "hosts/desktop/LinkOpener.h"
 
 #include <SDL.h>
-#include <sys/wait.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "runtime/Runtime.h"
 #include "runtime/object/Error.h"
@@ -14,10 +17,16 @@ namespace {
 
 constexpr std::string_view OPENER = "xdg-open";
 
-/// Blocks until the process has ended, leaving it to be collected, then wakes the loop.
-void watch(int processId) {
-    siginfo_t ended{};
-    while (::waitid(P_PID, static_cast<id_t>(processId), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+/// A descriptor that becomes readable once the process has ended, whoever collects it. Some C libraries declare their
+/// own wrapper for C alone.
+int endingOf(int processId) {
+    return static_cast<int>(::syscall(SYS_pidfd_open, processId, 0));
+}
+
+/// Blocks until the process has ended, then wakes the loop.
+void watch(int ending) {
+    pollfd ended{.fd = ending, .events = POLLIN, .revents = 0};
+    while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
     }
     SDL_Event event{};
     event.type = SDL_USEREVENT;
@@ -36,8 +45,13 @@ std::string lastLineOf(std::string_view text) {
 }  // namespace
 
 LinkOpener::Opening::Opening(std::string address, std::vector<std::string> command)
-    : address(std::move(address)), process(std::move(command)) {
-    watcher = std::jthread(watch, process.id());
+    : address(std::move(address)),
+      process(std::move(command)),
+      ending(endingOf(process.id()), "Can not watch " + std::string(OPENER)),
+      watcher(watch, ending.number()) {}
+
+LinkOpener::Opening::~Opening() {
+    process.sendSignal(SIGKILL);
 }
 
 void LinkOpener::open(const std::string& address) {

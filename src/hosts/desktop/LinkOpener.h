@@ -10,7 +10,8 @@ namespace tw {
 
 /// Hands addresses to the desktop's opener, xdg-open, while the program goes on, and tells of each that it could not
 /// open, with the opener's reason, as an error of the program. A thread waits for each opener and wakes the loop when
-/// it ends, so that nothing polls in the meantime.
+/// it ends, so that nothing polls in the meantime. An opener that still runs when this goes is ended, though not the
+/// browser that it may have started.
 class LinkOpener {
 public:
     /// Throws when xdg-open is not installed or cannot be started.
@@ -23,11 +24,13 @@ private:
         Opening(std::string address, std::vector<std::string> command);
         Opening(const Opening&) = delete;
         Opening& operator=(const Opening&) = delete;
+        /// Ends an opener that still runs, so that its watcher can be joined.
+        ~Opening();
 
         std::string address;
-        // Destroyed after the process, which ends a running opener: only then can the watcher be joined.
-        std::jthread watcher;
         ChildProcess process;
+        Descriptor ending;
+        std::jthread watcher;
     };
 
     [[nodiscard]] static std::string reasonOf(ChildProcess& process);
