@@ -12,6 +12,7 @@
 #include "runtime/object/ClassBuilder.h"
 #include "runtime/text/TextField.h"
 #include "services/resources/ClassLibrary.h"
+#include "treelayout/TreeLayout.h"
 
 namespace tw {
 namespace {
@@ -31,6 +32,14 @@ private:
     bool& _flag;
     bool _before;
 };
+
+/// Whether an enabled node of the layout writes its box to the part.
+bool places(const TreeLayout& layout, const DisplayObject& part) {
+    if (!layout.enabled()) return false;
+    const auto isPart = [&part](const Ref<Object>& target) { return target.get() == &part; };
+    const auto placesPart = [&part](const Ref<TreeLayout>& child) { return child && places(*child, part); };
+    return std::ranges::any_of(layout.targets(), isPart) || std::ranges::any_of(layout.layouts(), placesPart);
+}
 
 }  // namespace
 
@@ -120,31 +129,31 @@ void TWScrollBar::arrangeParts() {
     if (!initialized()) initialize();
     if (!hasParts()) return;
     drawLayout();
-    const Span arrow = spanOf(*upArrow());
-    const Span rail = spanOf(*track());
-    const bool runsAlong = arrow.end() <= rail.start || rail.end() <= arrow.start;
-    if (!_layout || !runsAlong || _arrowTypeInEffect != TWScrollBarArrowType::MIDDLE) placeInRow();
+    placeInRow();
 }
 
+// A part that the layout places is the layout's, whatever the bar's direction and arrows.
 void TWScrollBar::placeInRow() {
     const double thickness = isHorizontal() ? _height : _width;
     const double length = isHorizontal() ? _width : _height;
     const double arrow = _arrowTypeInEffect == TWScrollBarArrowType::NONE ? 0 : std::min(thickness, length / 2);
-    for (const auto* name : PART_NAMES) {
-        part(name)->move(0, 0);
-        part(name)->setSize(thickness, thickness);
-    }
+    const auto ours = [this](const Ref<TWButton>& part) { return !_layout || !places(*_layout, *part); };
 
     std::vector row{upArrow(), track(), downArrow()};
     if (_arrowTypeInEffect == TWScrollBarArrowType::TOP) row = {upArrow(), downArrow(), track()};
     if (_arrowTypeInEffect == TWScrollBarArrowType::BOTTOM) row = {track(), upArrow(), downArrow()};
+    row.push_back(thumb());
     Span span{0, 0};
     for (const auto& each : row) {
         span = {span.end(), each == track() ? length - 2 * arrow : arrow};
-        setSpan(*each, span);
+        if (!ours(each)) continue;
+        each->move(0, 0);
+        each->setSize(thickness, thickness);
+        if (each != thumb()) setSpan(*each, span);
     }
     // Skins draw the arrows pointing up and down.
     for (const auto& each : {upArrow(), downArrow()}) {
+        if (!ours(each)) continue;
         each->setRotation(isHorizontal() ? -90 : 0);
         if (!isHorizontal()) continue;
         each->setSize(thickness, arrow);

@@ -29,7 +29,7 @@ public:
     void initialize() override;
     /// Also sends `ComponentEvent::RESIZE`, every time. The thumb stays where it is.
     void setSize(double width, double height) override;
-    /// Initialises the bar if need be. Unless its layout suits its direction and arrows, puts the parts in a row.
+    /// Initialises the bar if need be and fits its layout; puts the parts that no layout places in a row.
     void arrangeParts() override;
 
     /// Writing the name of a class of the library runs `setSkins`.

@@ -140,20 +140,54 @@ TEST_F(ScrollBar, TheArrowTypeWaitsForInitialize) {
     }
 }
 
-TEST_F(ScrollBar, AHorizontalBarIsArrangedInARowDespiteAnUprightLayout) {
-    const auto resizes = count(*bar, ComponentEvent::RESIZE);
+TEST_F(ScrollBar, ItsLayoutPlacesItsPartsWhateverTheDirectionAndTheArrows) {
+    const auto spans = [this] {
+        std::vector<std::array<double, 4>> all;
+        for (const auto& part : {bar->upArrow(), bar->track(), bar->downArrow()}) {
+            all.push_back({part->x(), part->y(), part->width(), part->height()});
+        }
+        return all;
+    };
+    bar->setSize(20, 260);
+    const auto laidOut = spans();
+    bar->setArrowType("bottom");
+    bar->initialize();
     bar->setDirection("horizontal");
+    bar->arrangeParts();
+    EXPECT_EQ(spans(), laidOut);
+    EXPECT_EQ(bar->upArrow()->rotation(), 0);
+}
+
+/// A bar whose layout document has this entry for it, or none when it is empty, 240 wide and 20 high.
+Ref<TWScrollBar> horizontalBar(const std::string& entry) {
+    XMLTreeLayout::initialize({parseXml("<layout>" + entry + "</layout>")});
+    auto bar = make<TWScrollBar>();
+    stage().addChild(bar);
+    bar->setDirection("horizontal");
+    bar->initialize();
     bar->setSize(240, 20);
-    bar->setSize(240, 20);
-    EXPECT_EQ(*resizes, 2);
     bar->arrangeParts();
     bar->setScrollProperties(10, 0, 90);
+    return bar;
+}
+
+TEST_F(ScrollBar, ItPutsInARowThePartsThatNoLayoutPlaces) {
+    stage().removeChild(bar);
+    const auto bare = horizontalBar("");
     host.settle();
     host.mouse().drag({25, 10}, {115, 10});
     host.mouse().tap({230, 10});
     host.mouse().tap({10, 10});
     host.mouse().tap({10, 10});
-    EXPECT_EQ(bar->scrollPosition(), 44);
+    EXPECT_EQ(bare->scrollPosition(), 44);
+    EXPECT_EQ(bare->upArrow()->rotation(), -90);
+
+    const auto tracked = horizontalBar(R"(<layout id="TWScrollBar" align="a">
+        <layout target="{elements.track}" width="100" height="20"/></layout>)");
+    EXPECT_EQ(tracked->track()->x(), 70) << "centred by the layout";
+    EXPECT_EQ(tracked->track()->width(), 100);
+    EXPECT_EQ(tracked->downArrow()->x(), 220);
+    EXPECT_EQ(tracked->downArrow()->rotation(), -90);
 }
 
 TEST_F(ScrollBar, ItKeepsInStepWithATextFieldBothWays) {
