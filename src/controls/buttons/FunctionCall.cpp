@@ -43,7 +43,11 @@ void FunctionCall::describe(ClassBuilder<FunctionCall>& type) {
 
 void FunctionCall::call(const Value& context) const {
     const Values arguments = _args.value_or(Values{});
-    _closure ? (*_closure)(arguments) : context.callMember(*_name, arguments);
+    if (_closure) {
+        (*_closure)(arguments);
+    } else {
+        context.callMember(*_name, arguments);
+    }
 }
 
 XMLFunctionCall::XMLFunctionCall(const Xml& element)

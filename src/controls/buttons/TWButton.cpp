@@ -79,8 +79,11 @@ void TWButton::setSkins(const std::string& skin, const std::string& format) {
     _currentFormat = format.empty() ? skin + std::string(TWClasses::SKIN_TEXT_POSTFIX) : format;
     _currentSkin = skin;
     chooseLanguageStyle();
-    if (TWSkins::instance().isSkinExists(skin)) {
-        TWSkins::instance().isBitmapSkin(skin) ? setBitmapSkins(skin) : setDisplayObjectSkins(skin);
+    const TWSkins& skins = TWSkins::instance();
+    if (skins.isSkinExists(skin) && skins.isBitmapSkin(skin)) {
+        setBitmapSkins(skin);
+    } else if (skins.isSkinExists(skin)) {
+        setDisplayObjectSkins(skin);
     }
     drawTextFormat();
 }

@@ -37,7 +37,11 @@ void ListCellRenderer::setSkin(const std::string& name) {
     _currentFormat = name + std::string(TWClasses::SKIN_TEXT_POSTFIX);
     invalidate(Invalid::Styles);
     if (!TWSkins::instance().isSkinExists(name)) return;
-    TWSkins::instance().isBitmapSkin(name) ? setBitmapSkins(name) : setDisplayObjectSkins(name);
+    if (TWSkins::instance().isBitmapSkin(name)) {
+        setBitmapSkins(name);
+    } else {
+        setDisplayObjectSkins(name);
+    }
 }
 
 void ListCellRenderer::setDisplayObjectSkins(const std::string& name) {

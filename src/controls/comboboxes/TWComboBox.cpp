@@ -74,7 +74,11 @@ void TWComboBox::setSkins(const std::string& skin, const std::string& format) {
     _currentFormat = format.empty() ? skin + std::string(TWClasses::SKIN_TEXT_POSTFIX) : format;
     _currentSkin = skin;
     if (!TWSkins::instance().isSkinExists(skin)) return;
-    TWSkins::instance().isBitmapSkin(skin) ? setBitmapSkins(skin) : setDisplayObjectSkins(skin);
+    if (TWSkins::instance().isBitmapSkin(skin)) {
+        setBitmapSkins(skin);
+    } else {
+        setDisplayObjectSkins(skin);
+    }
     readTextFormats();
 }
 

@@ -235,7 +235,11 @@ void ComboBox::chooseByUser(int index) {
 }
 
 void ComboBox::onPress() {
-    _open ? close() : open();
+    if (_open) {
+        close();
+    } else {
+        open();
+    }
 }
 
 void ComboBox::onChoose() {

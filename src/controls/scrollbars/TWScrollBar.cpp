@@ -76,11 +76,12 @@ void TWScrollBar::construct() {
         button->setName(name);
         addChild(button);
     }
-    if (!hasParts()) return;
-    upArrow()->setStyle("icon", make<PlainArrow>(PlainArrow::Pointing::Up));
-    downArrow()->setStyle("icon", make<PlainArrow>(PlainArrow::Pointing::Down));
-    track()->setStyle("upSkin", track()->getStyleValue("disabledSkin"));
-    thumb()->setStyle("upSkin", thumb()->getStyleValue("selectedUpSkin"));
+    const auto made = parts();
+    if (!made) return;
+    made->upArrow->setStyle("icon", make<PlainArrow>(PlainArrow::Pointing::Up));
+    made->downArrow->setStyle("icon", make<PlainArrow>(PlainArrow::Pointing::Down));
+    made->track->setStyle("upSkin", made->track->getStyleValue("disabledSkin"));
+    made->thumb->setStyle("upSkin", made->thumb->getStyleValue("selectedUpSkin"));
 }
 
 Ref<TWButton> TWScrollBar::part(std::string_view name) const {
@@ -88,19 +89,26 @@ Ref<TWButton> TWScrollBar::part(std::string_view name) const {
     return found == _elements.end() ? nullptr : as<TWButton>(found->second);
 }
 
-void TWScrollBar::initialize() {
-    TWComponentContainer::initialize();
-    if (!hasParts()) return;
-    for (const auto& button : {upArrow(), downArrow(), track()}) {
-        button->addEventListener(LabelButton::BUTTON_DOWN, {this, &TWScrollBar::scrollPressHandler});
-        button->setAutoRepeat(button != track());
-    }
-    thumb()->addEventListener(MouseEvent::MOUSE_DOWN, {this, &TWScrollBar::thumbPressHandler});
-    setEnabled(false);
-    placeArrows();
+std::optional<TWScrollBar::Parts> TWScrollBar::parts() const {
+    Parts all{track(), upArrow(), downArrow(), thumb()};
+    if (!all.track || !all.upArrow || !all.downArrow || !all.thumb) return std::nullopt;
+    return all;
 }
 
-void TWScrollBar::placeArrows() {
+void TWScrollBar::initialize() {
+    TWComponentContainer::initialize();
+    const auto wired = parts();
+    if (!wired) return;
+    for (const auto& button : {wired->upArrow, wired->downArrow, wired->track}) {
+        button->addEventListener(LabelButton::BUTTON_DOWN, {this, &TWScrollBar::scrollPressHandler});
+        button->setAutoRepeat(button != wired->track);
+    }
+    wired->thumb->addEventListener(MouseEvent::MOUSE_DOWN, {this, &TWScrollBar::thumbPressHandler});
+    setEnabled(false);
+    placeArrows(*wired);
+}
+
+void TWScrollBar::placeArrows(const Parts& parts) {
     const auto stack = [](std::initializer_list<Ref<TWButton>> parts) {
         double y = 0;
         for (const auto& each : parts) {
@@ -110,13 +118,13 @@ void TWScrollBar::placeArrows() {
     };
     const bool none = _arrowType == TWScrollBarArrowType::NONE;
     if (none || _arrowTypeInEffect == TWScrollBarArrowType::NONE) {
-        for (const auto& arrow : {upArrow(), downArrow()}) {
+        for (const auto& arrow : {parts.upArrow, parts.downArrow}) {
             arrow->setVisible(!none);
             if (none) arrow->setHeight(0);
         }
     }
-    if (none || _arrowType == TWScrollBarArrowType::TOP) stack({upArrow(), downArrow(), track()});
-    if (_arrowType == TWScrollBarArrowType::BOTTOM) stack({track(), upArrow(), downArrow()});
+    if (none || _arrowType == TWScrollBarArrowType::TOP) stack({parts.upArrow, parts.downArrow, parts.track});
+    if (_arrowType == TWScrollBarArrowType::BOTTOM) stack({parts.track, parts.upArrow, parts.downArrow});
     _arrowTypeInEffect = _arrowType;
 }
 
@@ -127,32 +135,33 @@ void TWScrollBar::setSize(double width, double height) {
 
 void TWScrollBar::arrangeParts() {
     if (!initialized()) initialize();
-    if (!hasParts()) return;
+    const auto all = parts();
+    if (!all) return;
     drawLayout();
-    placeInRow();
+    placeInRow(*all);
 }
 
 // A part that the layout places is the layout's, whatever the bar's direction and arrows.
-void TWScrollBar::placeInRow() {
+void TWScrollBar::placeInRow(const Parts& parts) {
     const double thickness = isHorizontal() ? _height : _width;
     const double length = isHorizontal() ? _width : _height;
     const double arrow = _arrowTypeInEffect == TWScrollBarArrowType::NONE ? 0 : std::min(thickness, length / 2);
     const auto ours = [this](const Ref<TWButton>& part) { return !_layout || !places(*_layout, *part); };
 
-    std::vector row{upArrow(), track(), downArrow()};
-    if (_arrowTypeInEffect == TWScrollBarArrowType::TOP) row = {upArrow(), downArrow(), track()};
-    if (_arrowTypeInEffect == TWScrollBarArrowType::BOTTOM) row = {track(), upArrow(), downArrow()};
-    row.push_back(thumb());
+    std::vector row{parts.upArrow, parts.track, parts.downArrow};
+    if (_arrowTypeInEffect == TWScrollBarArrowType::TOP) row = {parts.upArrow, parts.downArrow, parts.track};
+    if (_arrowTypeInEffect == TWScrollBarArrowType::BOTTOM) row = {parts.track, parts.upArrow, parts.downArrow};
+    row.push_back(parts.thumb);
     Span span{0, 0};
     for (const auto& each : row) {
-        span = {span.end(), each == track() ? length - 2 * arrow : arrow};
+        span = {span.end(), each == parts.track ? length - 2 * arrow : arrow};
         if (!ours(each)) continue;
         each->move(0, 0);
         each->setSize(thickness, thickness);
-        if (each != thumb()) setSpan(*each, span);
+        if (each != parts.thumb) setSpan(*each, span);
     }
     // Skins draw the arrows pointing up and down.
-    for (const auto& each : {upArrow(), downArrow()}) {
+    for (const auto& each : {parts.upArrow, parts.downArrow}) {
         if (!ours(each)) continue;
         each->setRotation(isHorizontal() ? -90 : 0);
         if (!isHorizontal()) continue;
@@ -167,12 +176,13 @@ void TWScrollBar::setCustomSkin(const std::string& skin) {
 }
 
 void TWScrollBar::setSkins(const std::string& skin, const std::string&) {
-    if (!hasParts() || !TWSkins::instance().isSkinExists(skin) || TWSkins::instance().isBitmapSkin(skin)) return;
+    const auto skinned = parts();
+    if (!skinned || !TWSkins::instance().isSkinExists(skin) || TWSkins::instance().isBitmapSkin(skin)) return;
     const auto child = [&](std::string_view name) { return skin + "." + std::string(name); };
-    upArrow()->setCustomSkin(child(TWClasses::SKIN_UP_ARROW));
-    downArrow()->setCustomSkin(child(TWClasses::SKIN_DOWN_ARROW));
-    track()->setCustomSkin(child(TWClasses::SKIN_TRACK));
-    thumb()->setCustomSkin(child(TWClasses::SKIN_THUMB));
+    skinned->upArrow->setCustomSkin(child(TWClasses::SKIN_UP_ARROW));
+    skinned->downArrow->setCustomSkin(child(TWClasses::SKIN_DOWN_ARROW));
+    skinned->track->setCustomSkin(child(TWClasses::SKIN_TRACK));
+    skinned->thumb->setCustomSkin(child(TWClasses::SKIN_THUMB));
 }
 
 void TWScrollBar::setScrollProperties(double pageSize, double minScrollPosition, double maxScrollPosition,
@@ -217,8 +227,11 @@ void TWScrollBar::setDirection(const std::string& direction) {
 
 void TWScrollBar::setEnabled(bool enabled) {
     _enabled = enabled;
-    if (!hasParts()) return;
-    for (const auto* name : PART_NAMES) part(name)->setEnabled(enabled && range() > 0);
+    const auto all = parts();
+    if (!all) return;
+    for (const auto& each : {all->track, all->upArrow, all->downArrow, all->thumb}) {
+        each->setEnabled(enabled && range() > 0);
+    }
     updateThumb();
 }
 
@@ -227,8 +240,13 @@ TWScrollBar::Span TWScrollBar::spanOf(const DisplayObject& part) const {
 }
 
 void TWScrollBar::setSpan(DisplayObject& part, Span span) const {
-    isHorizontal() ? part.setX(span.start) : part.setY(span.start);
-    isHorizontal() ? part.setWidth(span.length) : part.setHeight(span.length);
+    if (isHorizontal()) {
+        part.setX(span.start);
+        part.setWidth(span.length);
+    } else {
+        part.setY(span.start);
+        part.setHeight(span.length);
+    }
 }
 
 double TWScrollBar::pointerIn(const DisplayObject& space) const {
@@ -236,16 +254,17 @@ double TWScrollBar::pointerIn(const DisplayObject& space) const {
 }
 
 void TWScrollBar::updateThumb() {
-    if (!hasParts()) return;
-    const Span rail = spanOf(*track());
+    const auto all = parts();
+    if (!all) return;
+    const Span rail = spanOf(*all->track);
     const bool scrolls = rail.length >= _minThumbSize && range() > 0;
-    Span span{spanOf(*thumb()).start, _minThumbSize};
+    Span span{spanOf(*all->thumb).start, _minThumbSize};
     if (scrolls) {
         span.length = std::max(_minThumbSize, _pageSize / (range() + _pageSize) * rail.length);
         span.start = rail.start + (rail.length - span.length) * (_scrollPosition - _minScrollPosition) / range();
     }
-    setSpan(*thumb(), span);
-    thumb()->setVisible(scrolls && _enabled);
+    setSpan(*all->thumb, span);
+    all->thumb->setVisible(scrolls && _enabled);
 }
 
 void TWScrollBar::scrollPressHandler(Event& event) {
@@ -261,18 +280,20 @@ void TWScrollBar::moveThumbPosition() {
 }
 
 void TWScrollBar::thumbPressHandler() {
-    if (!hasParts()) return;
-    _thumbScrollOffset = pointerIn(*this) - spanOf(*thumb()).start;
+    const auto held = thumb();
+    if (!held) return;
+    _thumbScrollOffset = pointerIn(*this) - spanOf(*held).start;
     setMouseChildren(false);
-    thumb()->setMouseStateLocked(true);
+    held->setMouseStateLocked(true);
     tw::stage().addEventListener(MouseEvent::MOUSE_MOVE, {this, &TWScrollBar::handleThumbDrag});
     tw::stage().addEventListener(MouseEvent::MOUSE_UP, {this, &TWScrollBar::thumbReleaseHandler});
 }
 
 void TWScrollBar::handleThumbDrag() {
-    if (!hasParts() || !_thumbScrollOffset || !stage()) return;
-    const Span rail = spanOf(*track());
-    const double freeLength = rail.length - spanOf(*thumb()).length;
+    const auto all = parts();
+    if (!all || !_thumbScrollOffset || !stage()) return;
+    const Span rail = spanOf(*all->track);
+    const double freeLength = rail.length - spanOf(*all->thumb).length;
     if (freeLength <= 0) return;
     const double travelled = std::clamp(pointerIn(*this) - rail.start - *_thumbScrollOffset, 0.0, freeLength);
     setScrollPosition(travelled / freeLength * range() + _minScrollPosition);
@@ -281,7 +302,7 @@ void TWScrollBar::handleThumbDrag() {
 void TWScrollBar::thumbReleaseHandler() {
     _thumbScrollOffset.reset();
     setMouseChildren(true);
-    if (thumb()) thumb()->setMouseStateLocked(false);
+    if (const auto held = thumb()) held->setMouseStateLocked(false);
     tw::stage().removeEventListener(MouseEvent::MOUSE_MOVE, {this, &TWScrollBar::handleThumbDrag});
     tw::stage().removeEventListener(MouseEvent::MOUSE_UP, {this, &TWScrollBar::thumbReleaseHandler});
 }
@@ -300,7 +321,11 @@ void TWScrollBar::listenToTarget(bool listen) {
     const auto target = scrollTarget();
     if (!target) return;
     const auto set = [listen](EventDispatcher& source, std::string_view type, const Listener& listener) {
-        listen ? source.addEventListener(type, listener) : source.removeEventListener(type, listener);
+        if (listen) {
+            source.addEventListener(type, listener);
+        } else {
+            source.removeEventListener(type, listener);
+        }
     };
     set(*target, Event::CHANGE, {this, &TWScrollBar::handleTargetChange});
     if (targetField()) set(*target, TextEvent::TEXT_INPUT, {this, &TWScrollBar::handleTargetChange});
@@ -318,8 +343,11 @@ void TWScrollBar::updateScrollTargetProperties() {
         setScrollProperties(_pageSize, _minScrollPosition, _maxScrollPosition, pageScrollSize());
         setScrollPosition(0);
     } else if (const auto field = targetField()) {
-        isHorizontal() ? setScrollProperties(field->width(), 0, field->maxScrollH(), pageScrollSize())
-                       : setScrollProperties(TEXT_PAGE_LINES, 1, field->maxScrollV(), pageScrollSize());
+        if (isHorizontal()) {
+            setScrollProperties(field->width(), 0, field->maxScrollH(), pageScrollSize());
+        } else {
+            setScrollProperties(TEXT_PAGE_LINES, 1, field->maxScrollV(), pageScrollSize());
+        }
         readTargetPosition();
     }
 }
@@ -336,7 +364,11 @@ void TWScrollBar::updateTargetScroll() {
     const auto field = targetField();
     if (!field || _inEdit) return;
     const Raised writing(_inEdit);
-    isHorizontal() ? field->setScrollH(_scrollPosition) : field->setScrollV(toInt32(_scrollPosition));
+    if (isHorizontal()) {
+        field->setScrollH(_scrollPosition);
+    } else {
+        field->setScrollV(toInt32(_scrollPosition));
+    }
 }
 
 void TWScrollBar::handleTargetChange() {

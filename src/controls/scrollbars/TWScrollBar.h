@@ -108,8 +108,17 @@ private:
         [[nodiscard]] double end() const { return start + length; }
     };
 
+    /// The four parts, held for the length of an operation.
+    struct Parts {
+        Ref<TWButton> track;
+        Ref<TWButton> upArrow;
+        Ref<TWButton> downArrow;
+        Ref<TWButton> thumb;
+    };
+
     [[nodiscard]] Ref<TWButton> part(std::string_view name) const;
-    [[nodiscard]] bool hasParts() const { return track() && upArrow() && downArrow() && thumb(); }
+    /// None after `destructor`, or while an element of a part's name is no button.
+    [[nodiscard]] std::optional<Parts> parts() const;
     [[nodiscard]] bool isHorizontal() const { return _direction == ScrollBarDirection::HORIZONTAL; }
     [[nodiscard]] double range() const { return _maxScrollPosition - _minScrollPosition; }
     [[nodiscard]] Span spanOf(const DisplayObject& part) const;
@@ -117,8 +126,8 @@ private:
     [[nodiscard]] double pointerIn(const DisplayObject& space) const;
 
     void moveTo(double position, bool dispatch);
-    void placeArrows();
-    void placeInRow();
+    void placeArrows(const Parts& parts);
+    void placeInRow(const Parts& parts);
 
     [[nodiscard]] Ref<TextField> targetField() const;
     void listenToTarget(bool listen);

@@ -169,7 +169,11 @@ std::string TWTextField::toolTipText() const {
 
 void TWTextField::listenForHints(bool listen) {
     const auto set = [&](std::string_view type, const Listener& hook) {
-        listen ? addEventListener(type, hook) : removeEventListener(type, hook);
+        if (listen) {
+            addEventListener(type, hook);
+        } else {
+            removeEventListener(type, hook);
+        }
     };
     set(MouseEvent::ROLL_OVER, {this, &TWTextField::onOver});
     set(MouseEvent::ROLL_OUT, {this, &TWTextField::onOut});
@@ -182,7 +186,7 @@ void TWTextField::invalidate() {
 
 void TWTextField::drawLabel() {
     if (_format.empty()) return;
-    styleSheet() ? showMarkup(_realLabel) : TextField::setText(_realLabel);
+    showText(_realLabel);
 }
 
 void TWTextField::showMarkup(std::string_view markup) {
@@ -205,7 +209,15 @@ void TWTextField::drawLayout() {
 void TWTextField::showCutText() {
     setScrollH(0);
     const std::string cut = getCutoffText(shownText());
-    styleSheet() ? showMarkup(escapeHtml(cut)) : TextField::setText(cut);
+    showText(cut, escapeHtml(cut));
+}
+
+void TWTextField::showText(const std::string& text, std::string_view markup) {
+    if (styleSheet()) {
+        showMarkup(markup);
+    } else {
+        TextField::setText(text);
+    }
 }
 
 std::string TWTextField::getCutoffText(const std::string& text) const {

@@ -96,6 +96,9 @@ protected:
 
 private:
     [[nodiscard]] std::string translated(const std::string& label) const;
+    /// Through the field's CSS sheet as markup, where it has one.
+    void showText(const std::string& text) { showText(text, text); }
+    void showText(const std::string& text, std::string_view markup);
     void showMarkup(std::string_view markup);
     void showCutText();
     void listenForHints(bool listen);
