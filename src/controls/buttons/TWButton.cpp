@@ -85,7 +85,7 @@ void TWButton::setSkins(const std::string& skin, const std::string& format) {
     } else if (skins.isSkinExists(skin)) {
         setDisplayObjectSkins(skin);
     }
-    drawTextFormat();
+    drawLabelNow();
 }
 
 void TWButton::setBitmapSkins(const std::string& skin) {
@@ -128,7 +128,7 @@ void TWButton::setIconsSkins(const std::string& name, bool smooth, int defaultSk
     for (const std::string state : STATES) {
         setStyle(state + "Icon", TWSkins::instance().getSkin(name, smooth, state, provider));
     }
-    drawTextFormat();
+    drawLabelNow();
 }
 
 // The label takes its real size on the stage, and a new one at each rescale; both times it must be centred again.
@@ -136,6 +136,7 @@ void TWButton::eventListenerAddedToStage(Event& event) {
     Button::eventListenerAddedToStage(event);
     chooseLanguageStyle();
     if (const auto styles = styleSheet()) styles->addEventListener(Event::CHANGE, {this, &TWButton::onRescale});
+    drawTextFormat();
     invalidate(Invalid::Size);
 }
 
@@ -154,7 +155,7 @@ void TWButton::setLabel(const std::string& label) {
     }
     if (text == _label) return;
     _label = std::move(text);
-    drawLayout();
+    drawLabelNow();
 }
 
 std::string TWButton::translated(std::string text) const {
@@ -214,14 +215,19 @@ bool TWButton::isTextFieldAutoSize() const {
     return !(_maxWidth > 0 && labelField().fullTextWidth() + 2 * numberStyle("autoSizePadding") + GUTTERS >= _maxWidth);
 }
 
-void TWButton::drawTextFormat() {
+void TWButton::drawLabelNow() {
+    drawTextFormat();
     drawLayout();
+}
+
+void TWButton::drawTextFormat() {
+    TWTextField& field = labelField();
+    setHtmlText(field, _label);
+    field.setVisible(!_label.empty());
 }
 
 void TWButton::drawLayout() {
     TWTextField& field = labelField();
-    setHtmlText(field, _label);
-    field.setVisible(!_label.empty());
     field.setAutoSize(followsLabel() ? TextAutoSize::Left : TextAutoSize::None);
     if (followsLabel() && field.cutOffText()) field.invalidate();
 

@@ -81,8 +81,11 @@ protected:
     [[nodiscard]] std::string getTextClass(std::string_view suffix) const;
     [[nodiscard]] static std::string encodeMessage(std::string_view text);
 
+    /// Shows the label in the format of the present state.
     void drawTextFormat() override;
     void drawLayout() override;
+    /// Both, at once rather than at the next redraw.
+    void drawLabelNow();
     virtual void drawLayoutIcon();
     virtual void drawLayoutTextField();
     /// Moves the label to a place, shifted by the offsets of the present state.

@@ -133,6 +133,20 @@ TEST_F(SkinnedButton, ALayoutThatKeepsResizingAnAutosizedButtonComesToRest) {
     EXPECT_FALSE(loop().nextWork());
 }
 
+TEST_F(SkinnedButton, EachRedrawLaysTheButtonOutOnce) {
+    const auto button = placed<TWButton>({{"customSkin", "Key"}, {"label", "Am"}, {"autosize", true}});
+    host.settle();
+    const auto layouts = count(*button, EventTreeLayout::DRAW_LAYOUT);
+    button->setSelected(true);
+    host.settle();
+    EXPECT_EQ(*layouts, 1) << "a new state";
+    button->setSkins("Key");
+    EXPECT_EQ(*layouts, 2) << "a new skin";
+    button->setLabel("Bm");
+    EXPECT_EQ(*layouts, 3) << "a new label";
+    EXPECT_EQ(button->labelField().format(), "KeyText.selectedUp");
+}
+
 TEST_F(SkinnedButton, TheLabelStaysCentredWhenItsFormatIsRescaled) {
     const auto button = placed<TWButton>({{"customSkin", "Key"}, {"label", "Am"}}, 200, 100);
     const TextField& field = button->textField();
