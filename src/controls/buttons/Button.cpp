@@ -26,6 +26,33 @@ std::vector<std::string_view> frameLabelsOf(std::string_view state) {
     return {state, "up"};
 }
 
+enum class Edge { Start, Centre, End };
+
+Edge edgeOf(std::string_view align, std::string_view start, std::string_view end) {
+    if (align == start) return Edge::Start;
+    return align == end ? Edge::End : Edge::Centre;
+}
+
+/// One axis of a button, as its label sees it.
+struct LabelAxis {
+    /// The button's length less the label's.
+    double spare;
+    double margin;
+    /// Where the background's bounds begin.
+    double origin;
+
+    /// Where the label begins. At the start the background's offset is left out, at the end it counts twice: labels
+    /// of skins drawn around their origin have always stood there.
+    [[nodiscard]] double place(Edge edge) const {
+        switch (edge) {
+            case Edge::Start: return margin;
+            case Edge::End: return spare - margin + 2 * origin;
+            case Edge::Centre: break;
+        }
+        return spare / 2 + origin;
+    }
+};
+
 double numberOrZero(const Value& value) {
     const double number = value.toNumber();
     return std::isfinite(number) ? number : 0;
@@ -223,12 +250,9 @@ void Button::drawLayout() {
 
 Point Button::alignedLabelPlace() const {
     const Rect box = background() ? background()->getBounds(*this) : Rect{};
-    const auto align = [](bool atStart, bool atEnd, double spare, double margin, double origin) {
-        return atStart ? margin : atEnd ? spare - margin + 2 * origin : spare / 2 + origin;
-    };
-    return {
-        align(_alignH == "left", _alignH == "right", _width - textField().width(), numberStyle("marginH"), box.x),
-        align(_alignV == "top", _alignV == "bottom", _height - textField().height(), numberStyle("marginV"), box.y)};
+    const LabelAxis across{_width - textField().width(), numberStyle("marginH"), box.x};
+    const LabelAxis down{_height - textField().height(), numberStyle("marginV"), box.y};
+    return {across.place(edgeOf(_alignH, "left", "right")), down.place(edgeOf(_alignV, "top", "bottom"))};
 }
 
 void Button::mouseEventHandler(MouseEvent& event) {
