@@ -50,11 +50,8 @@ void TWButton::construct() {
 }
 
 Ref<TextField> TWButton::getNewTextField() {
-    return make<TWTextField>();
-}
-
-TWTextField& TWButton::labelField() const {
-    return static_cast<TWTextField&>(textField());
+    _labelField = make<TWTextField>();
+    return _labelField;
 }
 
 void TWButton::setXmlConfig(ControlsConfigurator config) {

@@ -65,7 +65,8 @@ public:
     void setButtonSound(const std::string& name) { _buttonSound = name; }
     Ref<Sound> sound() const override;
 
-    [[nodiscard]] TWTextField& labelField() const;
+    /// The label's field, which the kit knows as `textField`.
+    [[nodiscard]] TWTextField& labelField() const { return *_labelField; }
 
 protected:
     void construct() override;
@@ -105,6 +106,7 @@ private:
     void chooseLanguageStyle();
     void onRescale() { invalidate(Invalid::Size); }
 
+    Ref<TWTextField> _labelField;
     std::optional<ControlsConfigurator> _xmlConfig;
     ClassRef _classSkinProvider;
     std::string _customSkin;

@@ -21,11 +21,8 @@ void ListCellRenderer::construct() {
 }
 
 Ref<TextField> ListCellRenderer::getNewTextField() {
-    return make<TWTextField>();
-}
-
-TWTextField& ListCellRenderer::labelField() const {
-    return static_cast<TWTextField&>(textField());
+    _labelField = make<TWTextField>();
+    return _labelField;
 }
 
 void ListCellRenderer::setSkinName(const std::string& name) {

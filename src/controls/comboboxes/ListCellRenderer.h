@@ -17,7 +17,8 @@ public:
     void setSkinName(const std::string& name);
     void setLabel(const std::string& label) override;
 
-    [[nodiscard]] TWTextField& labelField() const;
+    /// The label's field, which the kit knows as `textField`.
+    [[nodiscard]] TWTextField& labelField() const { return *_labelField; }
 
 protected:
     void construct() override;
@@ -30,6 +31,7 @@ protected:
     void setBitmapSkins(const std::string& name);
 
 private:
+    Ref<TWTextField> _labelField;
     std::string _currentFormat;
     std::string _skinName;
 };

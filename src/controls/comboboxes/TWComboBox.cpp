@@ -50,11 +50,8 @@ void TWComboBox::configUI() {
 }
 
 Ref<List> TWComboBox::getListInstance() {
-    return make<TWList>();
-}
-
-TWList& TWComboBox::list() const {
-    return static_cast<TWList&>(dropdown());
+    _skinnedList = make<TWList>();
+    return _skinnedList;
 }
 
 std::string TWComboBox::scrollBarArrowType() const {

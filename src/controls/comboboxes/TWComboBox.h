@@ -65,10 +65,12 @@ protected:
     [[nodiscard]] bool useSmooth() const { return _config->getBoolean("smoothing"); }
 
 private:
-    [[nodiscard]] TWList& list() const;
+    /// The kit's `dropdown`.
+    [[nodiscard]] TWList& list() const { return *_skinnedList; }
     void setListSkin(const std::string& skin, bool smoothing);
     void readTextFormats();
 
+    Ref<TWList> _skinnedList;
     std::optional<ControlsConfigurator> _config;
     std::string _customSkin;
     std::string _currentSkin;

@@ -25,14 +25,10 @@ void TWInput::construct() {
 }
 
 Ref<TextField> TWInput::getNewTextField() {
-    auto field = make<TWTextField>();
+    _labelField = make<TWTextField>();
     // Disabled, it would otherwise get a CSS sheet, and read what the user typed as markup.
-    field->setUseStyleSheet(false);
-    return field;
-}
-
-TWTextField& TWInput::labelField() const {
-    return static_cast<TWTextField&>(textField());
+    _labelField->setUseStyleSheet(false);
+    return _labelField;
 }
 
 void TWInput::setCustomSkin(const std::string& skin) {

@@ -27,7 +27,8 @@ public:
     [[nodiscard]] const std::string& defaultLabel() const { return _defaultLabel; }
     void setDefaultLabel(const std::string& label) { _defaultLabel = label; }
 
-    [[nodiscard]] TWTextField& labelField() const;
+    /// The field, which the kit knows as `textField`.
+    [[nodiscard]] TWTextField& labelField() const { return *_labelField; }
 
 protected:
     void construct() override;
@@ -39,6 +40,7 @@ protected:
     [[nodiscard]] bool useSmooth() const { return _config->getBoolean("smoothing"); }
 
 private:
+    Ref<TWTextField> _labelField;
     std::optional<ControlsConfigurator> _config;
     std::string _customSkin;
     std::string _textFormatName;
