@@ -32,7 +32,9 @@ std::string format(const std::string& id, std::uint32_t color) {
 
 Xml textFormats() {
     std::string states;
-    for (const std::string state : LabelButton::STATES) states += format(state, state == "disabled" ? 0x808080 : 0);
+    for (const auto state : LabelButton::STATES) {
+        states += format(std::string(nameOf(state)), state == ButtonState::Disabled ? 0x808080 : 0);
+    }
     return parseXml("<formats><style id='KeyText'>" + states + "</style><style id='KeyText_de'>" + states +
                     "</style><style id='FieldText'>" + states + format("selectionColor", 0x99CCFF) +
                     "</style><style id='Note'><format id='text' size='20'/></style></formats>");
@@ -49,7 +51,7 @@ ControlTest::ControlTest() : ProgramTest(registerControlClasses), styles(make<TW
 
 void ControlTest::installSkins(NamedValues entries) {
     std::map<std::string, std::uint32_t> states;
-    for (const auto* state : LabelButton::STATES) states[state] = keyColor(state);
+    for (const auto state : LabelButton::STATES) states[std::string(nameOf(state))] = keyColor(nameOf(state));
     entries.emplace("Key", skinOf(states));
     entries.emplace("Bare", skinOf({{"up", 0xEEDDCC}}));
     entries.emplace("Field", skinOf({{"up", 0xFFF8DC}, {"disabled", 0xDDDDDD}}));
@@ -88,8 +90,9 @@ ClassRef ControlTest::sheetOf(const std::vector<std::uint32_t>& colors) {
 }
 
 std::uint32_t ControlTest::keyColor(std::string_view state) {
-    const auto index = std::find(LabelButton::STATES.begin(), LabelButton::STATES.end(), state);
-    return 0xF0C060 - 0x140000 * static_cast<std::uint32_t>(index - LabelButton::STATES.begin());
+    const auto known = enumNamed<ButtonState>(state);
+    const auto index = known ? static_cast<std::uint32_t>(*known) : std::uint32_t{LabelButton::STATES.size()};
+    return 0xF0C060 - 0x140000 * index;
 }
 
 void ControlTest::place(const Ref<DisplayObject>& control, const NamedValues& properties, const Rect& box) {

@@ -15,13 +15,13 @@
 namespace tw {
 namespace {
 
-constexpr auto STATES = TWClasses::BUTTON_STATES;
-
 /// Where a button sheet with that many rows has each of the states.
 struct ButtonSheet {
     int rows;
     int rowsPerState;
-    std::array<int, STATES.size()> firstRows;
+    std::array<int, BUTTON_STATES.size()> firstRows;
+
+    [[nodiscard]] int firstRowOf(ButtonState state) const { return firstRows.at(static_cast<std::size_t>(state)); }
 };
 
 // clang-format off
@@ -132,15 +132,19 @@ Ref<DisplayObject> ButtonSkinProvider::getSkin(std::string_view name, const Ref<
 }
 
 std::vector<std::string_view> ButtonSkinProvider::getNames() const {
-    return {STATES.begin(), STATES.end()};
+    std::vector<std::string_view> names;
+    names.reserve(BUTTON_STATES.size());
+    for (const auto state : BUTTON_STATES) names.push_back(nameOf(state));
+    return names;
 }
 
 PieceRows ButtonSkinProvider::getRange(std::string_view name, const Ref<Object>& source) {
     const IBitmapSplitter& sheet = checkSource(source);
-    const auto state = static_cast<std::size_t>(std::find(STATES.begin(), STATES.end(), name) - STATES.begin());
-    if (state == STATES.size()) throw Error("Incorrect button skin name " + std::string(name.empty() ? "null" : name));
+    const auto state = enumNamed<ButtonState>(name);
+    if (!state) throw Error("Incorrect button skin name " + std::string(name.empty() ? "null" : name));
     const ButtonSheet layout = buttonSheetOf(sheet.rows());
-    return sheet.getRange(layout.firstRows[state], 0, layout.firstRows[state] + layout.rowsPerState);
+    const int first = layout.firstRowOf(*state);
+    return sheet.getRange(first, 0, first + layout.rowsPerState);
 }
 
 void IconSkinProvider::describe(ClassBuilder<IconSkinProvider>& type) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "runtime/object/EnumNames.h"
 
 namespace tw {
 
@@ -30,11 +33,6 @@ struct TWClasses {
     static constexpr std::string_view SKIN_STATE_SEL_DOWN = "selectedDown";
     static constexpr std::string_view SKIN_STATE_SEL_OVER = "selectedOver";
     static constexpr std::string_view SKIN_STATE_SEL_DISABLED = "selectedDisabled";
-    /// A button's states, in the order of the rows of its sheet.
-    static constexpr std::array BUTTON_STATES = {SKIN_STATE_UP.data(),       SKIN_STATE_OVER.data(),
-                                                 SKIN_STATE_DOWN.data(),     SKIN_STATE_DISABLED.data(),
-                                                 SKIN_STATE_SEL_UP.data(),   SKIN_STATE_SEL_OVER.data(),
-                                                 SKIN_STATE_SEL_DOWN.data(), SKIN_STATE_SEL_DISABLED.data()};
 
     /// The icon child of a button skin, and the pictures of message boxes.
     static constexpr std::string_view SKIN_ICON = "icon";
@@ -52,5 +50,30 @@ struct TWClasses {
     static constexpr std::string_view SKIN_SELECTION_COLOR = "selectionColor";
     static constexpr std::string_view DROP_DOWN = "dropdown";
 };
+
+/// A button's states, in the order of the rows of its sheet.
+enum class ButtonState { Up, Over, Down, Disabled, SelectedUp, SelectedOver, SelectedDown, SelectedDisabled };
+constexpr auto namesOf(ButtonState) {
+    return std::array{TWClasses::SKIN_STATE_UP,       TWClasses::SKIN_STATE_OVER,        TWClasses::SKIN_STATE_DOWN,
+                      TWClasses::SKIN_STATE_DISABLED, TWClasses::SKIN_STATE_SEL_UP,      TWClasses::SKIN_STATE_SEL_OVER,
+                      TWClasses::SKIN_STATE_SEL_DOWN, TWClasses::SKIN_STATE_SEL_DISABLED};
+}
+
+/// Every state, in that order.
+inline constexpr std::array BUTTON_STATES = {
+    ButtonState::Up,         ButtonState::Over,         ButtonState::Down,         ButtonState::Disabled,
+    ButtonState::SelectedUp, ButtonState::SelectedOver, ButtonState::SelectedDown, ButtonState::SelectedDisabled};
+
+/// The styles that hold a state's skin and icon: "upSkin", "upIcon".
+[[nodiscard]] inline std::string skinStyleOf(ButtonState state) {
+    return std::string(nameOf(state)) + "Skin";
+}
+[[nodiscard]] inline std::string iconStyleOf(ButtonState state) {
+    return std::string(nameOf(state)) + "Icon";
+}
+/// The child of a skin that is the state's own: "Key.up".
+[[nodiscard]] inline std::string stateSkinOf(std::string_view skin, ButtonState state) {
+    return std::string(skin) + "." + std::string(nameOf(state));
+}
 
 }  // namespace tw

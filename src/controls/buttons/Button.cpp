@@ -19,11 +19,24 @@ struct SharedPressSound {
 };
 
 /// The frame labels that can stand for a state, the best first.
-std::vector<std::string_view> frameLabelsOf(std::string_view state) {
-    if (state == "down") return {state, "over", "up"};
-    if (state == "selectedDisabled") return {state, "disabled", "selectedUp", "up"};
-    if (state.starts_with("selected")) return {state, "selectedUp", "down", "up"};
-    return {state, "up"};
+std::vector<std::string_view> frameLabelsOf(ButtonState state) {
+    using enum ButtonState;
+    const auto labels = [state](std::initializer_list<ButtonState> others) {
+        std::vector<std::string_view> names{nameOf(state)};
+        for (const auto other : others) names.push_back(nameOf(other));
+        return names;
+    };
+    switch (state) {
+        case Down: return labels({Over, Up});
+        case SelectedDisabled: return labels({Disabled, SelectedUp, Up});
+        case SelectedUp:
+        case SelectedOver:
+        case SelectedDown: return labels({SelectedUp, Down, Up});
+        case Up:
+        case Over:
+        case Disabled: break;
+    }
+    return labels({Up});
 }
 
 enum class Edge { Start, Centre, End };
@@ -153,7 +166,7 @@ void Button::setAllSkins(const std::string& name) {
 
     const Value icon = asset("_icon");
     setSkin("icon", {icon});
-    for (const std::string state : STATES) setSkin(state + "Icon", {icon});
+    for (const auto state : STATES) setSkin(iconStyleOf(state), {icon});
 }
 
 void Button::setSkin(std::string_view style, const Values& candidates) {
@@ -184,7 +197,7 @@ void Button::setUseHandCursor(bool use) {
 
 std::string Button::constructStyleName(std::string_view suffix, bool keepUp) const {
     std::string state = stateName();
-    if (!keepUp && enabled() && mouseState() == MouseState::Up) state = selected() ? "selected" : "";
+    if (!keepUp && enabled() && mouseState() == MouseState::Up) state = selected() ? TWClasses::SKIN_SELECTED : "";
     const std::string name = state + std::string(suffix);
     const std::string_view initial = firstCharacters(name, 1);
     return toLower(initial) + name.substr(initial.size());
@@ -215,8 +228,7 @@ void Button::drawBackground() {
     LabelButton::drawBackground();
     const auto clip = _frameAccurate ? as<Clip>(background()) : nullptr;
     if (!clip) return;
-    const std::string state = stateName();
-    for (const auto label : frameLabelsOf(state)) {
+    for (const auto label : frameLabelsOf(state())) {
         if (const auto frame = clip->frameOf(label)) return clip->gotoAndStop(*frame);
     }
 }

@@ -87,8 +87,8 @@ void TWButton::setSkins(const std::string& skin, const std::string& format) {
 
 void TWButton::setBitmapSkins(const std::string& skin) {
     const auto provider = getSkinProvider();
-    for (const std::string state : STATES) {
-        setStyle(state + "Skin", TWSkins::instance().getSkin(skin, useSmooth(), state, provider));
+    for (const auto state : STATES) {
+        setStyle(skinStyleOf(state), TWSkins::instance().getSkin(skin, useSmooth(), nameOf(state), provider));
     }
 }
 
@@ -96,9 +96,9 @@ void TWButton::setDisplayObjectSkins(const std::string& skin) {
     const auto part = [&](std::string_view name) {
         return TWSkins::instance().getNotNullObjectSkin(skin + "." + std::string(name));
     };
-    for (const std::string state : STATES) {
-        setStyle(state + "Skin", part(state));
-        setStyle(state + "Icon", part(TWClasses::SKIN_ICON));
+    for (const auto state : STATES) {
+        setStyle(skinStyleOf(state), part(nameOf(state)));
+        setStyle(iconStyleOf(state), part(TWClasses::SKIN_ICON));
     }
 }
 
@@ -107,7 +107,7 @@ Ref<ISkinProvider> TWButton::getSkinProvider() const {
 }
 
 void TWButton::setAllSkins(const std::string& name) {
-    for (const std::string state : STATES) setStyle(state + "Skin", findClass(name + "_" + state + "Skin"));
+    for (const auto state : STATES) setStyle(skinStyleOf(state), findClass(name + "_" + skinStyleOf(state)));
     for (const std::string text :
          {"text", "overText", "downText", "selectedText", "overSelectedText", "downSelectedText", "disabledText"}) {
         const std::string asset = name + "_" + text;
@@ -122,8 +122,8 @@ void TWButton::setIconsSkins(const std::string& name, bool smooth, int defaultSk
     provider->setDefaultSkin(defaultSkin);
     provider->setCompareType(compareType);
     provider->setSteps(steps);
-    for (const std::string state : STATES) {
-        setStyle(state + "Icon", TWSkins::instance().getSkin(name, smooth, state, provider));
+    for (const auto state : STATES) {
+        setStyle(iconStyleOf(state), TWSkins::instance().getSkin(name, smooth, nameOf(state), provider));
     }
     drawLabelNow();
 }

@@ -42,15 +42,15 @@ void ListCellRenderer::setSkin(const std::string& name) {
 }
 
 void ListCellRenderer::setDisplayObjectSkins(const std::string& name) {
-    for (const std::string state : STATES) {
-        setStyle(state + "Skin", TWSkins::instance().getNotNullObjectSkin(name + "." + state));
+    for (const auto state : STATES) {
+        setStyle(skinStyleOf(state), TWSkins::instance().getNotNullObjectSkin(stateSkinOf(name, state)));
     }
 }
 
 void ListCellRenderer::setBitmapSkins(const std::string& name) {
     TWSkins& skins = TWSkins::instance();
     const auto provider = make<ButtonSkinProvider>();
-    for (const std::string state : STATES) setStyle(state + "Skin", skins.getSkin(name, false, state, provider));
+    for (const auto state : STATES) setStyle(skinStyleOf(state), skins.getSkin(name, false, nameOf(state), provider));
     if (const auto pieces = skins.getBitmaps(name); !pieces.empty()) setStyle("textPadding", pieces.front()->width());
 }
 

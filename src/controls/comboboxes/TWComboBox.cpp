@@ -80,8 +80,8 @@ void TWComboBox::setSkins(const std::string& skin, const std::string& format) {
 }
 
 void TWComboBox::setDisplayObjectSkins(const std::string& skin) {
-    for (const std::string state : LabelButton::STATES) {
-        setStyle(state + "Skin", TWSkins::instance().getNotNullObjectSkin(skin + "." + state));
+    for (const auto state : LabelButton::STATES) {
+        setStyle(skinStyleOf(state), TWSkins::instance().getNotNullObjectSkin(stateSkinOf(skin, state)));
     }
     setListSkin(skin, false);
     list().setStyle("cellRenderer", classFor<ListCellRenderer>());
@@ -94,8 +94,8 @@ void TWComboBox::setBitmapSkins(const std::string& skin, const std::string&) {
     setTextPaddingLeft(5);
     setStyle("buttonWidth", 16);
     const auto provider = _classSkinProvider ? fromValue<Ref<ISkinProvider>>(_classSkinProvider->create()) : nullptr;
-    for (const std::string state : {"up", "down", "over", "disabled"}) {
-        setStyle(state + "Skin", TWSkins::instance().getSkin(skin, useSmooth(), state, provider));
+    for (const auto state : {ButtonState::Up, ButtonState::Down, ButtonState::Over, ButtonState::Disabled}) {
+        setStyle(skinStyleOf(state), TWSkins::instance().getSkin(skin, useSmooth(), nameOf(state), provider));
     }
     setListSkin(skin, useSmooth());
     list().setStyle("cellRenderer", _classCellRenderer);

@@ -158,8 +158,8 @@ void ComboBox::draw(Invalid invalid) {
 }
 
 void ComboBox::drawSkins() {
-    for (const std::string state : LabelButton::STATES) {
-        _background->setStyle(state + "Skin", getStyleValue(state + "Skin"));
+    for (const auto state : LabelButton::STATES) {
+        _background->setStyle(skinStyleOf(state), getStyleValue(skinStyleOf(state)));
     }
     _plainArrow->setVisible(getStyleValue("upSkin").isNone());
     _list->setStyle("skin", getStyleValue("listSkin"));

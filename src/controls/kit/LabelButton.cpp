@@ -10,8 +10,8 @@
 namespace tw {
 namespace {
 
-// In the order of LabelButton::STATES.
-constexpr std::array<PlainSkin::Look, LabelButton::STATES.size()> PLAIN_LOOKS = {{
+// In the order of BUTTON_STATES.
+constexpr std::array<PlainSkin::Look, BUTTON_STATES.size()> PLAIN_LOOKS = {{
     {0xF0F2F4, 0xA8B1BA},
     {0xFAFBFC, 0x4A8FDB},
     {0xD5DBE1, 0x4A8FDB},
@@ -21,8 +21,9 @@ constexpr std::array<PlainSkin::Look, LabelButton::STATES.size()> PLAIN_LOOKS = 
     {0xA5C9F1, 0x2F74C0},
     {0xE1EAF5, 0xBCCBDC},
 }};
-constexpr std::size_t DISABLED_STATE = 3;
-constexpr std::size_t FIRST_SELECTED_STATE = 4;
+// In the order of MouseState.
+constexpr std::array PLAIN_STATES = {ButtonState::Up, ButtonState::Over, ButtonState::Down};
+constexpr std::array SELECTED_STATES = {ButtonState::SelectedUp, ButtonState::SelectedOver, ButtonState::SelectedDown};
 
 }  // namespace
 
@@ -44,8 +45,8 @@ void LabelButton::describe(ClassBuilder<LabelButton>& type) {
 
 NamedValues LabelButton::getStyleDefinition() {
     NamedValues styles{{"textPadding", 5}, {"repeatDelay", 400}, {"repeatInterval", 50}};
-    for (std::size_t i = 0; i < STATES.size(); ++i) {
-        styles.emplace(std::string(STATES[i]) + "Skin", PlainSkin::classOfLook(PLAIN_LOOKS[i]));
+    for (const auto state : STATES) {
+        styles.emplace(skinStyleOf(state), PlainSkin::classOfLook(PLAIN_LOOKS.at(static_cast<std::size_t>(state))));
     }
     styles.merge(Control::getStyleDefinition());
     return styles;
@@ -96,9 +97,9 @@ void LabelButton::setMouseStateLocked(bool locked) {
     setMouseState(_requestedMouseState);
 }
 
-std::string LabelButton::stateName() const {
-    const std::size_t state = enabled() ? static_cast<std::size_t>(_mouseState) : DISABLED_STATE;
-    return STATES[state + (_selected ? FIRST_SELECTED_STATE : 0)];
+ButtonState LabelButton::state() const {
+    if (!enabled()) return _selected ? ButtonState::SelectedDisabled : ButtonState::Disabled;
+    return (_selected ? SELECTED_STATES : PLAIN_STATES).at(static_cast<std::size_t>(_mouseState));
 }
 
 void LabelButton::setCacheSkins(bool cache) {
@@ -116,11 +117,11 @@ void LabelButton::draw(Invalid invalid) {
 }
 
 void LabelButton::drawBackground() {
-    _background.show(*this, getStyleValue(stateName() + "Skin"));
+    _background.show(*this, getStyleValue(skinStyleOf(state())));
 }
 
 void LabelButton::drawIcon() {
-    const Value own = getStyleValue(stateName() + "Icon");
+    const Value own = getStyleValue(iconStyleOf(state()));
     _icon.show(*this, own.isNone() ? getStyleValue("icon") : own, background() ? 1 : 0);
 }
 

@@ -24,7 +24,7 @@ class LabelButton : public Control {
 public:
     /// Sent on a press and, with `autoRepeat`, again and again while the press is held on the button.
     static constexpr std::string_view BUTTON_DOWN = "button_down";
-    static constexpr auto STATES = TWClasses::BUTTON_STATES;
+    static constexpr auto STATES = BUTTON_STATES;
 
     static void describe(ClassBuilder<LabelButton>& type);
     [[nodiscard]] static NamedValues getStyleDefinition();
@@ -46,8 +46,9 @@ public:
     /// A locked button keeps its look; on unlocking it takes the state that it was given last.
     [[nodiscard]] bool mouseStateLocked() const { return _mouseStateLocked; }
     void setMouseStateLocked(bool locked);
-    /// The present one of `STATES`.
-    [[nodiscard]] std::string stateName() const;
+    /// The present one of `STATES`, and its name.
+    [[nodiscard]] ButtonState state() const;
+    [[nodiscard]] std::string stateName() const { return std::string(nameOf(state())); }
 
     /// Whether skins made from classes are kept from one change of state to the next.
     [[nodiscard]] bool cacheSkins() const { return _background.caching(); }

@@ -116,16 +116,18 @@ void TWScrollBar::placeArrows(const Parts& parts) {
             y += each->height();
         }
     };
-    const bool none = _arrowType == TWScrollBarArrowType::NONE;
-    if (none || _arrowTypeInEffect == TWScrollBarArrowType::NONE) {
+    // Any other text leaves the parts where they are.
+    const auto placement = enumNamed<ArrowPlacement>(_arrowType).value_or(ArrowPlacement::Middle);
+    const bool none = placement == ArrowPlacement::None;
+    if (none || _arrowsInEffect == ArrowPlacement::None) {
         for (const auto& arrow : {parts.upArrow, parts.downArrow}) {
             arrow->setVisible(!none);
             if (none) arrow->setHeight(0);
         }
     }
-    if (none || _arrowType == TWScrollBarArrowType::TOP) stack({parts.upArrow, parts.downArrow, parts.track});
-    if (_arrowType == TWScrollBarArrowType::BOTTOM) stack({parts.track, parts.upArrow, parts.downArrow});
-    _arrowTypeInEffect = _arrowType;
+    if (none || placement == ArrowPlacement::Top) stack({parts.upArrow, parts.downArrow, parts.track});
+    if (placement == ArrowPlacement::Bottom) stack({parts.track, parts.upArrow, parts.downArrow});
+    _arrowsInEffect = placement;
 }
 
 void TWScrollBar::setSize(double width, double height) {
@@ -145,12 +147,12 @@ void TWScrollBar::arrangeParts() {
 void TWScrollBar::placeInRow(const Parts& parts) {
     const double thickness = isHorizontal() ? _height : _width;
     const double length = isHorizontal() ? _width : _height;
-    const double arrow = _arrowTypeInEffect == TWScrollBarArrowType::NONE ? 0 : std::min(thickness, length / 2);
+    const double arrow = _arrowsInEffect == ArrowPlacement::None ? 0 : std::min(thickness, length / 2);
     const auto ours = [this](const Ref<TWButton>& part) { return !_layout || !places(*_layout, *part); };
 
     std::vector row{parts.upArrow, parts.track, parts.downArrow};
-    if (_arrowTypeInEffect == TWScrollBarArrowType::TOP) row = {parts.upArrow, parts.downArrow, parts.track};
-    if (_arrowTypeInEffect == TWScrollBarArrowType::BOTTOM) row = {parts.track, parts.upArrow, parts.downArrow};
+    if (_arrowsInEffect == ArrowPlacement::Top) row = {parts.upArrow, parts.downArrow, parts.track};
+    if (_arrowsInEffect == ArrowPlacement::Bottom) row = {parts.track, parts.upArrow, parts.downArrow};
     row.push_back(parts.thumb);
     Span span{0, 0};
     for (const auto& each : row) {

@@ -2,6 +2,7 @@
 
 #include "components/core/TWComponentContainer.h"
 #include "controls/kit/IScrollBar.h"
+#include "runtime/object/EnumNames.h"
 
 namespace tw {
 
@@ -17,6 +18,12 @@ struct TWScrollBarArrowType {
     static constexpr std::string_view MIDDLE = "middle";
     static constexpr std::string_view NONE = "none";
 };
+
+enum class ArrowPlacement { Top, Bottom, Middle, None };
+constexpr auto namesOf(ArrowPlacement) {
+    return std::array{TWScrollBarArrowType::TOP, TWScrollBarArrowType::BOTTOM, TWScrollBarArrowType::MIDDLE,
+                      TWScrollBarArrowType::NONE};
+}
 
 /// A scroll bar of four buttons, which the layout "TWScrollBar" places. It takes no press before `initialize`.
 ///
@@ -143,7 +150,8 @@ private:
     std::string _direction{ScrollBarDirection::VERTICAL};
     std::string _customSkin;
     std::string _arrowType{TWScrollBarArrowType::MIDDLE};
-    std::string _arrowTypeInEffect;
+    /// As of the last `initialize`.
+    ArrowPlacement _arrowsInEffect = ArrowPlacement::Middle;
     /// Where the pointer holds the thumb; none unless it is being dragged.
     std::optional<double> _thumbScrollOffset;
     Weak<DisplayObject> _scrollTarget;
