@@ -60,7 +60,7 @@ template <>
 struct Convert<BitmapSkinProvider::Ranges> {
     static BitmapSkinProvider::Ranges from(const Value& value) {
         if (value.isText()) return value.toString();
-        return value.isNone() ? BitmapSkinProvider::Descriptions() : fromValue<BitmapSkinProvider::Descriptions>(value);
+        return fromValue<BitmapSkinProvider::Descriptions>(value);
     }
 };
 
@@ -87,7 +87,7 @@ Ref<DisplayObject> VectSkinProvider::childAtPath(Ref<DisplayObject> object, cons
 }
 
 void BitmapSkinProvider::describe(ClassBuilder<BitmapSkinProvider>& type) {
-    type.constructor<Ranges>({Value()});
+    type.constructor<std::optional<Ranges>>({Value()});
     describeProvider(type);
 }
 
@@ -108,15 +108,16 @@ const IBitmapSplitter& BitmapSkinProvider::checkSource(const Ref<Object>& source
 }
 
 const std::string* BitmapSkinProvider::descriptionOf(std::string_view name) const {
-    const auto* byName = std::get_if<Descriptions>(&_ranges);
-    if (!byName) return &std::get<std::string>(_ranges);
+    if (!_ranges) return nullptr;
+    const auto* byName = std::get_if<Descriptions>(&*_ranges);
+    if (!byName) return &std::get<std::string>(*_ranges);
     const auto found = byName->find(name);
     return found == byName->end() ? nullptr : &found->second;
 }
 
 void BitmapShapeProvider::describe(ClassBuilder<BitmapShapeProvider>& type) {
     type.extends<BitmapSkinProvider>();
-    type.constructor<Ranges>({Value()});
+    type.constructor<std::optional<Ranges>>({Value()});
 }
 
 Ref<DisplayObject> BitmapShapeProvider::getSkin(std::string_view, const Ref<Object>& source, bool smoothing) const {

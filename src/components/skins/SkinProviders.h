@@ -51,7 +51,8 @@ public:
     /// One description for every name, or some by name.
     using Ranges = std::variant<Descriptions, std::string>;
 
-    explicit BitmapSkinProvider(Ranges ranges = {}) : _ranges(std::move(ranges)) {}
+    /// Without ranges every name takes the whole sheet.
+    explicit BitmapSkinProvider(std::optional<Ranges> ranges = std::nullopt) : _ranges(std::move(ranges)) {}
     static void describe(ClassBuilder<BitmapSkinProvider>& type);
 
     Ref<DisplayObject> getSkin(std::string_view name, const Ref<Object>& source, bool smoothing = false) const override;
@@ -66,7 +67,7 @@ protected:
 private:
     [[nodiscard]] const std::string* descriptionOf(std::string_view name) const;
 
-    Ranges _ranges;
+    std::optional<Ranges> _ranges;
 };
 
 /// Makes a nine-slice that tiles. It always takes the whole sheet, whatever its ranges.
