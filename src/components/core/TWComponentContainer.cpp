@@ -48,7 +48,9 @@ void TWComponentContainer::destructor() {
 
 Ref<DisplayObject> TWComponentContainer::addChild(Ref<DisplayObject> child) {
     const auto replaced = namesakeOf(child);
-    const int top = child && child->parent() == this ? numChildren() - 1 : numChildren();
+    // A child that is here already leaves its place before it takes the top one, so the top is one lower.
+    const bool present = child && child->parent() == this;
+    const int top = present ? numChildren() - 1 : numChildren();
     return TWComponentContainer::addChildAt(std::move(child), replaced ? getChildIndex(*replaced) : top);
 }
 
