@@ -109,9 +109,9 @@ void TWScrollBar::initialize() {
 }
 
 void TWScrollBar::placeArrows(const Parts& parts) {
-    const auto stack = [](std::initializer_list<Ref<TWButton>> parts) {
+    const auto stack = [](std::initializer_list<Ref<TWButton>> column) {
         double y = 0;
-        for (const auto& each : parts) {
+        for (const auto& each : column) {
             each->move(0, y);
             y += each->height();
         }
@@ -153,14 +153,18 @@ void TWScrollBar::placeInRow(const Parts& parts) {
     std::vector row{parts.upArrow, parts.track, parts.downArrow};
     if (_arrowsInEffect == ArrowPlacement::Top) row = {parts.upArrow, parts.downArrow, parts.track};
     if (_arrowsInEffect == ArrowPlacement::Bottom) row = {parts.track, parts.upArrow, parts.downArrow};
-    row.push_back(parts.thumb);
     Span span{0, 0};
     for (const auto& each : row) {
         span = {span.end(), each == parts.track ? length - 2 * arrow : arrow};
         if (!ours(each)) continue;
         each->move(0, 0);
         each->setSize(thickness, thickness);
-        if (each != parts.thumb) setSpan(*each, span);
+        setSpan(*each, span);
+    }
+    // The thumb's place along the track is its own.
+    if (ours(parts.thumb)) {
+        parts.thumb->move(0, 0);
+        parts.thumb->setSize(thickness, thickness);
     }
     // Skins draw the arrows pointing up and down.
     for (const auto& each : {parts.upArrow, parts.downArrow}) {
