@@ -41,9 +41,21 @@ std::string textOfStore(const Fingerings& fingerings) {
     return documentOf(copyRecords(fingerings))->markup();
 }
 
-Fingerings parseStore(std::string_view text) {
-    if (text.empty()) return {};
-    return viewsOver<Fingering>(XPath::list(parseXml(text), "Type/Fingering"));
+/// Null for an empty file.
+Xml parseStore(std::string_view text) {
+    return text.empty() ? nullptr : parseXml(text);
+}
+
+Fingerings recordsIn(const Xml& document) {
+    return document ? viewsOver<Fingering>(XPath::list(document, "Type/Fingering")) : Fingerings{};
+}
+
+/// The node itself included: a file may be a lone record.
+std::size_t fingeringsIn(const Xml& node) {
+    if (!node) return 0;
+    const XmlList below = node->descendants();
+    return std::ranges::count_if(below, [](const Xml& n) { return n->isElement() && n->name() == "Fingering"; }) +
+           (node->isElement() && node->name() == "Fingering" ? 1 : 0);
 }
 
 Fingerings sortedByFirstFret(Fingerings fingerings) {
@@ -66,9 +78,20 @@ void FingeringStore::reload() {
     install({});
 
     const std::string stored = storage().read(_fileName).value_or("");
-    install(parseStore(stored));
+    const Xml document = parseStore(stored);
+    const std::size_t inFile = fingeringsIn(document);
+    install(recordsIn(document));
+    if (const std::size_t kept = fingeringsIn(_chordsData); kept < inFile) {
+        throw StrayFingeringsError(std::to_string(inFile - kept) + " of the " + std::to_string(inFile) +
+                                   " fingerings in " + _fileName + " stand outside the types of its root element");
+    }
     _loaded = true;
     if (const std::string text = _chordsData->markup(); text != stored) write(text);
+}
+
+void FingeringStore::keepWhatWasRead() {
+    _loaded = true;
+    write(_chordsData->markup());
 }
 
 void FingeringStore::save() {
@@ -78,7 +101,7 @@ void FingeringStore::save() {
 }
 
 void FingeringStore::saveAndReload() {
-    const Fingerings read = parseStore(textOfStore(takeChanges()));
+    const Fingerings read = recordsIn(parseStore(textOfStore(takeChanges())));
     write(textOfStore(sortedByFirstFret(read)));
     install(read);
 }

@@ -4,6 +4,13 @@
 
 namespace tw::chords {
 
+/// A well-formed file holds fingerings where a store does not read them, so that its rewrite would lose them. The
+/// message names the file and says how many.
+class StrayFingeringsError : public Error {
+public:
+    using Error::Error;
+};
+
 /// A list of fingerings that is kept in one file of the storage directory.
 ///
 /// To change it, change `fingerings()` and save. A save is all or nothing: when it throws, the file, the document and
@@ -16,7 +23,13 @@ public:
     /// Reads the file into new fingerings, sorted by first fret, and rewrites it (or creates it) if that changes its
     /// bytes. Throws an `XmlError` for a malformed file and a `StorageError` for an unreadable one; both leave the file
     /// untouched and the store empty. When only the rewrite fails, with a `StorageError`, the store is loaded.
+    ///
+    /// Only the fingerings of the root's `Type` elements are read. For a file that has others, it throws a
+    /// `StrayFingeringsError` and leaves the file untouched; the store then holds what it could read, but is not loaded
+    /// until `keepWhatWasRead`.
     void reload();
+    /// After a `StrayFingeringsError`, once the file has been moved away: writes what was read as the store's file.
+    void keepWhatWasRead();
     /// Whether the store stands for its file, and so may be saved.
     [[nodiscard]] bool isLoaded() const { return _loaded; }
     /// The file's name in `storage()`.

@@ -7,6 +7,7 @@ using StorageFaults = EditionTest;
 using Fault = MemoryFileSystem::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST_F(StorageFaults, ADamagedFileIsKeptAsideAndReported) {
     file(SHARP_FILE) = "<Tones><Type>";
@@ -17,6 +18,42 @@ TEST_F(StorageFaults, ADamagedFileIsKeptAsideAndReported) {
     EXPECT_EQ(file(SHARP_FILE + std::string(".damaged")), "an earlier one");
     EXPECT_EQ(file(SHARP_FILE + std::string(".damaged-2")), "<Tones><Type>");
     EXPECT_THAT(file(SHARP_FILE), HasSubstr("mine"));
+}
+
+TEST_F(StorageFaults, AFileWithFingeringsOutsideItsTypeIsKeptAsideAndWhatCanBeReadStays) {
+    start();
+    addOwn("kept");
+    const std::string stored = file(SHARP_FILE);
+    const auto from = stored.find("<Fingering");
+    const auto to = stored.rfind("</Fingering>") + std::string("</Fingering>").size();
+    const std::string kept = stored.substr(from, to - from);
+    std::string lost = kept;
+    lost.replace(lost.find("kept"), 4, "lost");
+
+    const struct {
+        const char* why;
+        std::string file;
+        std::string shown;
+    } cases[] = {
+        {"no type around it", "<Tones>" + lost + "</Tones>", "C"},
+        {"a level deeper", "<Tones><Type><Group>" + lost + "</Group></Type></Tones>", "C"},
+        {"beside the type", "<Tones><Type>" + kept + "</Type>" + lost + "</Tones>", "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host.files().contents = {{host.storagePath(SHARP_FILE), c.file}, {host.storagePath(CHANGED_FILE), c.file}};
+        start();
+        EXPECT_THAT(host.takeErrors(), ElementsAre(HasSubstr(std::string(CHANGED_FILE) + ".damaged"),
+                                                   HasSubstr(std::string(SHARP_FILE) + ".damaged")));
+        EXPECT_EQ(file(SHARP_FILE + std::string(".damaged")), c.file);
+        EXPECT_EQ(file(CHANGED_FILE + std::string(".damaged")), c.file);
+        choose("tone", "YOUR");
+        EXPECT_EQ(chordName(), c.shown);
+
+        start();
+        EXPECT_THAT(host.takeErrors(), IsEmpty()) << "what was read is the store now";
+        EXPECT_EQ(file(SHARP_FILE + std::string(".damaged")), c.file);
+    }
 }
 
 TEST_F(StorageFaults, UnreadableStorageStopsNothingAndIsNeverOverwritten) {

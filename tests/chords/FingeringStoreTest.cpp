@@ -170,6 +170,41 @@ TEST_F(FingeringStoreTest, AMalformedFileStaysUntilItIsSetAside) {
     EXPECT_TRUE(store->isLoaded());
 }
 
+TEST_F(FingeringStoreTest, AFileWithFingeringsOutsideItsTypesIsNeverRewrittenWithoutThem) {
+    const std::string a = record(1, "name='a'");
+    const std::string b = record(2, "name='b'");
+    const struct {
+        const char* why;
+        std::string file;
+        Names read;
+    } cases[] = {
+        {"no type around them", "<Tones>" + a + "</Tones>", {}},
+        {"a level deeper", storeOf("<Group>" + a + "</Group>" + b), {"b"}},
+        {"beside the type", "<Tones>" + a + "<Type>" + b + "</Type></Tones>", {"b"}},
+        {"the root itself", a, {}},
+        {"a type that is not the root's",
+         "<Tones><Tone><Type>" + a + "</Type></Tone><Type>" + b + "</Type></Tones>",
+         {"b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        file() = c.file;
+        EXPECT_THROW(store->initialize(Spelling::Sharp), StrayFingeringsError);
+        EXPECT_EQ(namesIn(store->fingerings()), c.read);
+        EXPECT_THROW(store->save(), StorageError);
+        EXPECT_EQ(file(), c.file);
+
+        EXPECT_EQ(file(storage().setAside(store->fileName())), c.file);
+        store->keepWhatWasRead();
+        store->reload();
+        EXPECT_EQ(namesIn(store->fingerings()), c.read);
+    }
+
+    file() = storeOf("<Fingering name='outer'><Tune>1</Tune>" + a + "</Fingering>");
+    store->reload();
+    EXPECT_THAT(file(), testing::HasSubstr("name=\"a\"")) << "a record keeps what it holds";
+}
+
 TEST_F(FingeringStoreTest, AFileThatCanOnlyBeReadIsStillLoaded) {
     file() = storeOf(record(1, "name='a'"));
     host.files().failCall(2, MemoryFileSystem::Fault::Lasting);

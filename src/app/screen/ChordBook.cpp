@@ -10,14 +10,22 @@ namespace {
 
 using namespace chords;
 
-/// Runs a store's load, and starts afresh beside a file that is not well-formed.
+void setAsideAndReport(const FingeringStore& store, const Error& error) {
+    reportError("The fingerings in " + store.fileName() + " are damaged. The file has been kept as " +
+                storage().setAside(store.fileName()) + ". " + error.what());
+}
+
+/// Runs a store's load. Beside a file that it can not read whole, it goes on with what it could read: nothing when the
+/// file is not well-formed.
 void loadOrSetAside(FingeringStore& store, const std::function<void()>& load) {
     try {
         load();
     } catch (const XmlError& error) {
-        reportError("The fingerings in " + store.fileName() + " are damaged. The file has been kept as " +
-                    storage().setAside(store.fileName()) + ". " + error.what());
+        setAsideAndReport(store, error);
         store.reload();
+    } catch (const StrayFingeringsError& error) {
+        setAsideAndReport(store, error);
+        store.keepWhatWasRead();
     }
 }
 
