@@ -83,6 +83,47 @@ TEST_F(Editor, ANameThatIsAKeyOfTheStringTableShowsAndStaysAsTyped) {
     EXPECT_THAT(file(SHARP_FILE), HasSubstr("name=\"locale!\""));
 }
 
+using HighFingering = EditionTest;
+
+TEST_F(HighFingering, KeepsItsFirstFretThroughAnEditBeyondTheAddWindow) {
+    const std::string atFret23 = "<Tune>23</Tune><Uses>2|2|2|2|1|2</Uses><Notes>1|1|1|1|25|1</Notes>"
+                                 "<Fingers>1,1,1,1,2,1|1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1</Fingers>";
+    const struct {
+        const char* why;
+        const char* file;
+        std::string record;
+    } cases[] = {
+        {"the user's own", SHARP_FILE, R"(<Fingering name="high" typeName="#" user="true">)" + atFret23},
+        {"a changed built-in one", CHANGED_FILE,
+         R"(<Fingering id="0" name="C" typeName="#" userChanged="true">)" + atFret23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const bool own = c.file == SHARP_FILE;
+        const auto show = [&] {
+            start();
+            if (own) choose("tone", "YOUR");
+        };
+        host.files().contents = {
+            {host.storagePath(c.file), "<Tones><Type>" + c.record + "</Fingering></Type></Tones>"}};
+        show();
+        const std::string stored = file(c.file);
+        EXPECT_EQ(shape(), "x x x x 23 x");
+
+        tap("edit");
+        tap("save");
+        EXPECT_EQ(file(c.file), stored) << "a save without a tap writes the record as it was";
+        EXPECT_EQ(shape(), "x x x x 23 x");
+
+        tap("edit");
+        tapCell(1, 1);
+        tap("save");
+        show();
+        EXPECT_EQ(shape(), "x 24 x x 23 x");
+        EXPECT_THAT(file(c.file), HasSubstr("<Tune>23</Tune>"));
+    }
+}
+
 TEST_F(Editor, ATypedNameOutlastsMovingTheWindowButNotStartingAnew) {
     tap("add");
     typeName("mine");

@@ -110,7 +110,8 @@ TEST_F(StorageFaults, WildRecordsShowAsMutedStrings) {
     tap("edit");
     tapCell(4, 5);
     tap("save");
-    EXPECT_EQ(shape(), "0 x x x x 25");
+    EXPECT_EQ(shape(), "0 x x x x x") << "a finger far beyond the notes table is silent";
+    EXPECT_THAT(file(SHARP_FILE), HasSubstr("<Tune>1000000000</Tune>"));
 }
 
 /// Something that ends in a write: how to get up to it, and the button that does it.

@@ -150,7 +150,7 @@ void Application::showChord(Ref<Tone> tone, Ref<Type> type, Ref<Fingering> finge
     dialogButtons()->setCurrentType(*_currentType);
     dialogButtons()->setCurrentBass(_book.bassOf(*_currentTone));
 
-    if (_state == State::Edit) _draft.emplace(*_currentFingering, _fretboard->getTuneValue());
+    if (_state == State::Edit) _draft.emplace(*_currentFingering);
     showNewFingering();
     updateLabels();
     updateControls();
@@ -312,7 +312,7 @@ void Application::moveAddWindow(int frets) {
 
 void Application::editChord() {
     setState(State::Edit);
-    _draft.emplace(*_currentFingering, _fretboard->getTuneValue());
+    _draft.emplace(*_currentFingering);
     updateControls();
 }
 

@@ -1,15 +1,20 @@
 #include "app/screen/Draft.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace tw::app {
 
 using chords::Fingering;
 using chords::StringUse;
 
-Draft::Draft(const Fingering& original, int firstFret) : _fingering(original.editableCopy()) {
+// Until the first tap the record is the original's copy, so a save without one keeps it as it was.
+Draft::Draft(const Fingering& original) : _fingering(original.editableCopy()) {}
+
+Draft::Draft(int firstFret) : _fingering(make<Fingering>(nullptr, 0)->editableCopy()) {
     _fingering->setData(firstFret, _fingering->uses(), _fingering->notes(), _fingering->fingers());
 }
-
-Draft::Draft(int firstFret) : Draft(*make<Fingering>(nullptr, 0), firstFret) {}
 
 bool Draft::sounds() const {
     for (int position = 0; position < Fingering::STRINGS; ++position) {
@@ -24,7 +29,11 @@ void Draft::cycleFinger(int row, int position) {
 
     const int highestRow = _fingering->getMaxFret(position);
     if (highestRow < 0) return setString(position, StringUse::Muted, Fingering::SILENT_NOTE);
-    setString(position, StringUse::Fretted, Fingering::OPEN_NOTE + _fingering->firstFret() + highestRow);
+    // A first fret read from a file may be anything; a note beyond the table is merely silent.
+    const auto note = std::int64_t{Fingering::OPEN_NOTE} + _fingering->firstFret() + highestRow;
+    setString(position, StringUse::Fretted,
+              static_cast<int>(
+                  std::clamp<std::int64_t>(note, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void Draft::cycleUse(int position) {

@@ -7,8 +7,8 @@ namespace tw::app {
 /// A fingering as the user draws it. It shares nothing with the library or the stores, so dropping it discards it.
 class Draft {
 public:
-    /// Starts from a fingering, with the diagram's first row at a fret.
-    Draft(const chords::Fingering& original, int firstFret);
+    /// Starts from a fingering, at its own first fret, which no tap changes: its notes were worked out from it.
+    explicit Draft(const chords::Fingering& original);
     /// Starts with every string muted.
     explicit Draft(int firstFret);
 
