@@ -114,6 +114,20 @@ TEST_F(StorageFaults, WildRecordsShowAsMutedStrings) {
     EXPECT_THAT(file(SHARP_FILE), HasSubstr("<Tune>1000000000</Tune>"));
 }
 
+TEST_F(StorageFaults, AChangeOfAFingeringThatIsNoLongerStoredFailsLikeAnyOther) {
+    start();
+    addOwn("mine");
+    const auto stored = host.files().contents;
+    ChordBook book;
+    book.open(chords::Spelling::Sharp);
+    const auto& drawing = *book.userTone()->typeAt(0)->fingeringAt(0);
+    for (const int stale : {-1, 1}) {
+        EXPECT_THROW(book.removeOwn(stale), Error);
+        EXPECT_THROW((void)book.saveOwn(drawing, "other", stale), Error);
+    }
+    EXPECT_EQ(host.files().contents, stored);
+}
+
 /// Something that ends in a write: how to get up to it, and the button that does it.
 struct Change {
     const char* name;

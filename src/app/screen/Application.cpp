@@ -22,12 +22,13 @@ using chords::Type;
 
 constexpr int EXIT_DELAY_MILLISECONDS = 500;
 
-/// Runs a change of the stores and tells the user if it fails, in which case nothing has changed.
+/// Runs a change of the stores and tells the user if it fails, in which case nothing has changed. Whatever it throws,
+/// the user hears of it in the same way, and the screen stays as it is.
 bool store(const std::string& failure, const std::function<void()>& change) {
     try {
         change();
         return true;
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         reportError(failure + " " + error.what());
         return false;
     }

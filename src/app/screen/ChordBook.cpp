@@ -44,6 +44,15 @@ bool catchUp(FingeringStore& store) {
     return true;
 }
 
+/// The store's entry at an index that the screen took from what it shows.
+Ref<Fingering>& entryAt(FingeringStore& store, int index) {
+    auto& fingerings = store.fingerings();
+    if (index < 0 || static_cast<std::size_t>(index) >= fingerings.size()) {
+        throw Error("The fingering is no longer in " + store.fileName() + ".");
+    }
+    return fingerings[static_cast<std::size_t>(index)];
+}
+
 }  // namespace
 
 void ChordBook::open(Spelling spelling) {
@@ -88,16 +97,19 @@ int ChordBook::saveOwn(const Fingering& drawing, const std::string& name, std::o
     const auto record = recordOf(drawing, name);
     record->setUser(true);
     if (catchUp(*_userChords)) updateUserChords();  // on offer even if the write fails
-    auto& fingerings = _userChords->fingerings();
-    (replaced ? fingerings.at(*replaced) : fingerings.emplace_back()) = record;
+    if (replaced) {
+        entryAt(*_userChords, *replaced) = record;
+    } else {
+        _userChords->fingerings().push_back(record);
+    }
     _userChords->saveAndReload();
     updateUserChords();
     return _userChords->currentFingering()->index();
 }
 
 void ChordBook::removeOwn(int index) {
-    auto& fingerings = _userChords->fingerings();
-    std::erase(fingerings, Ref<Fingering>(fingerings.at(index)));
+    if (catchUp(*_userChords)) updateUserChords();
+    std::erase(_userChords->fingerings(), Ref<Fingering>(entryAt(*_userChords, index)));
     _userChords->saveAndReload();
     updateUserChords();
 }
