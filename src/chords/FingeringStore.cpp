@@ -1,7 +1,7 @@
 #include "chords/FingeringStore.h"
 
 #include <algorithm>
-#include <utility>
+#include <functional>
 
 #include "chords/Tone.h"
 #include "runtime/storage/Storage.h"
@@ -58,6 +58,12 @@ std::size_t fingeringsIn(const Xml& node) {
            (node->isElement() && node->name() == "Fingering" ? 1 : 0);
 }
 
+/// New views over new records, as a load of the fingerings' saved text would make them: `current` is taken off each
+/// record and kept as a flag.
+Fingerings asReloaded(const Fingerings& fingerings) {
+    return recordsIn(parseStore(textOfStore(fingerings)));
+}
+
 Fingerings sortedByFirstFret(Fingerings fingerings) {
     std::stable_sort(fingerings.begin(), fingerings.end(),
                      [](const auto& a, const auto& b) { return a->firstFret() < b->firstFret(); });
@@ -95,19 +101,27 @@ void FingeringStore::keepWhatWasRead() {
 }
 
 void FingeringStore::save() {
-    Fingerings changed = takeChanges();
-    write(textOfStore(changed));
-    adopt(std::move(changed));
+    const Fingerings edited = _fingerings;
+    rollBackOnFailure([&] { write(textOfStore(edited)); });
+    adopt(edited);
 }
 
 void FingeringStore::saveAndReload() {
-    const Fingerings read = recordsIn(parseStore(textOfStore(takeChanges())));
-    write(textOfStore(sortedByFirstFret(read)));
-    install(read);
+    Fingerings reloaded;
+    rollBackOnFailure([&] {
+        reloaded = asReloaded(_fingerings);
+        write(textOfStore(sortedByFirstFret(reloaded)));
+    });
+    install(reloaded);
 }
 
-Fingerings FingeringStore::takeChanges() {
-    return std::exchange(_fingerings, _savedFingerings);
+void FingeringStore::rollBackOnFailure(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (...) {
+        _fingerings = _savedFingerings;
+        throw;
+    }
 }
 
 void FingeringStore::install(const Fingerings& read) {

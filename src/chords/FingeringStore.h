@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "chords/Type.h"
 
 namespace tw::chords {
@@ -66,7 +68,8 @@ private:
     void install(const Fingerings& read);
     void adopt(Fingerings fingerings);
     void write(const std::string& text) const;
-    [[nodiscard]] Fingerings takeChanges();
+    /// Runs a write of the list. When it fails, the list is that of the last load or save again.
+    void rollBackOnFailure(const std::function<void()>& write);
 
     std::string _fileName;
     bool _loaded = false;
