@@ -73,12 +73,25 @@ void Fingering::setData(int tune, const Row& uses, const Row& notes, const Grid&
     updateData();
 }
 
-Fingering::Lists& Fingering::lists() const {
-    if (_lists) return *_lists;
-    if (!_listSource) return _lists.emplace(Lists{});
-    return _lists.emplace(Lists{.uses = fromValue<Row>(XPath::array(_listSource, "Uses", {BARS})),
-                                .notes = fromValue<Row>(XPath::array(_listSource, "Notes", {BARS})),
-                                .fingers = fromValue<Grid>(XPath::array(_listSource, "Fingers", {BARS, COMMAS}))});
+const Fingering::Lists& Fingering::lists() const {
+    split();
+    return *_lists;
+}
+
+Fingering::Lists& Fingering::lists() {
+    split();
+    return *_lists;
+}
+
+void Fingering::split() const {
+    if (_lists) return;
+    if (!_listSource) {
+        _lists.emplace(Lists{});
+        return;
+    }
+    _lists.emplace(Lists{.uses = fromValue<Row>(XPath::array(_listSource, "Uses", {BARS})),
+                         .notes = fromValue<Row>(XPath::array(_listSource, "Notes", {BARS})),
+                         .fingers = fromValue<Grid>(XPath::array(_listSource, "Fingers", {BARS, COMMAS}))});
 }
 
 StringUse Fingering::useAt(int position) const {

@@ -97,7 +97,10 @@ private:
         Grid fingers = Grid(ROWS, Row(STRINGS, NO_FINGER));
     };
 
-    [[nodiscard]] Lists& lists() const;
+    [[nodiscard]] const Lists& lists() const;
+    [[nodiscard]] Lists& lists();
+    /// Splits the record's lists on the first call.
+    void split() const;
     void writeAttribute(std::string_view name, const Value& value);
 
     int _index;
