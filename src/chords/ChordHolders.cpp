@@ -25,10 +25,12 @@ RootChords::RootChords(std::string_view root)
 }
 
 Values newChordHolders() {
-    return {make<MainNotes>(),    make<ChordsA>(),  make<ChordsAb>(),     make<ChordsAmajor>(), make<ChordsB>(),
-            make<ChordsBb>(),     make<ChordsC>(),  make<ChordsCmajor>(), make<ChordsD>(),      make<ChordsDb>(),
-            make<ChordsDmajor>(), make<ChordsE>(),  make<ChordsEb>(),     make<ChordsF>(),      make<ChordsFmajor>(),
-            make<ChordsG>(),      make<ChordsGb>(), make<ChordsGmajor>()};
+    // By the holders' names, as the editions have always declared them.
+    constexpr std::string_view DECLARED[] = {"A",  "Ab", "A#", "B", "Bb", "C", "C#", "D", "Db",
+                                             "D#", "E",  "Eb", "F", "F#", "G", "Gb", "G#"};
+    Values holders{make<MainNotes>()};
+    for (const std::string_view root : DECLARED) holders.emplace_back(make<RootChords>(root));
+    return holders;
 }
 
 }  // namespace tw::chords
