@@ -12,7 +12,11 @@ Ref<Fingering> UserChangedChords::getChordById(int id) const {
 void UserChangedChords::changeFingering(Ref<Fingering> fingering) {
     Fingerings& list = fingerings();
     const auto stored = std::find(list.begin(), list.end(), getChordById(fingering->id()));
-    (stored == list.end() ? list.emplace_back() : *stored) = std::move(fingering);
+    if (stored == list.end()) {
+        list.push_back(std::move(fingering));
+    } else {
+        *stored = std::move(fingering);
+    }
 }
 
 void UserChangedChords::revertFingering(const Fingering& fingering) {
