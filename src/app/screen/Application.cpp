@@ -69,7 +69,7 @@ void Application::initializeGUI() {
 
     initializeChords();
     setState(State::Use);
-    showAt(_book.library()->toneAt(0));
+    showAtOrTurnToFirstTone(_book.library()->toneAt(0));
 
     rehearseBehindSplash();
     if (Capabilities::isDebugger()) {
@@ -131,12 +131,14 @@ void Application::initializeComplete() {
 
 // Showing
 
-void Application::showAt(const Ref<Tone>& tone, int typeIndex, int fingeringIndex) {
+void Application::showAtOrTurnToFirstTone(const Ref<Tone>& tone, int typeIndex, int fingeringIndex) {
     auto type = tone->typeAt(typeIndex);
     if (!type || type->fingerings().empty()) type = tone->typeAt(0);
-    const auto fingering = type->fingeringAt(fingeringIndex);
-    if (fingering) return showChord(tone, type, fingering);
+    if (const auto fingering = type->fingeringAt(fingeringIndex)) return showChord(tone, type, fingering);
+    turnToFirstTone();
+}
 
+void Application::turnToFirstTone() {
     const auto first = _book.turnTo(0);
     showChord(first, first->typeAt(0), first->typeAt(0)->fingeringAt(0));
 }
@@ -261,11 +263,12 @@ void Application::onChangedChord() {
     setState(State::Use);
     const auto dialog = dialogButtons();
     const auto tone = dialog->currentTone();
-    if (tone->index() != _currentTone->index() || tone->isUserTone()) return showAt(_book.turnTo(tone->index()));
+    if (tone->index() != _currentTone->index() || tone->isUserTone())
+        return showAtOrTurnToFirstTone(_book.turnTo(tone->index()));
 
     const int typeIndex = dialog->currentType()->index();
     const auto bass = chords::respell(dialog->currentBass(), _book.spelling());
-    showAt(bass == _book.bassOf(*tone) ? tone : _book.turnTo(tone->index(), bass), typeIndex);
+    showAtOrTurnToFirstTone(bass == _book.bassOf(*tone) ? tone : _book.turnTo(tone->index(), bass), typeIndex);
 }
 
 void Application::changeFingering(Event& click) {
@@ -294,7 +297,7 @@ void Application::changedMajor(Event& click) {
         _currentFingering ? _currentFingering->index() : static_cast<int>(_currentType->fingerings().size());
     setState(State::Use);
     initializeChords();
-    showAt(_book.turnTo(_currentTone->index()), _currentType->index(), position);
+    showAtOrTurnToFirstTone(_book.turnTo(_currentTone->index()), _currentType->index(), position);
 }
 
 // Drawing
@@ -347,12 +350,12 @@ void Application::onSaveChord() {
     });
     if (!saved) return;
     setState(State::Use);
-    showAt(_currentTone, _currentType->index(), *index);
+    showAtOrTurnToFirstTone(_currentTone, _currentType->index(), *index);
 }
 
 void Application::removeChord() {
     if (store("The fingering was not removed.", [this] { _book.removeOwn(_currentFingering->index()); }))
-        showAt(_book.userTone());
+        showAtOrTurnToFirstTone(_book.userTone());
 }
 
 void Application::revertChord() {

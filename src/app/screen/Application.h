@@ -59,9 +59,11 @@ private:
     void rehearseBehindSplash();
 
     // Showing
-    /// Shows a place in a tone: its first type instead of one that has no fingerings, and the first tone instead of a
-    /// tone without that fingering.
-    void showAt(const Ref<chords::Tone>& tone, int typeIndex = 0, int fingeringIndex = 0);
+    /// Shows a place in a tone, or its first type instead of one that has no fingerings. Where the tone has no such
+    /// fingering, it turns to the first tone instead.
+    void showAtOrTurnToFirstTone(const Ref<chords::Tone>& tone, int typeIndex = 0, int fingeringIndex = 0);
+    /// Loads the first tone's document, in place of the one held, and shows its first fingering.
+    void turnToFirstTone();
     void showNewFingering();
     void updateLabels();
     void updateControls();
