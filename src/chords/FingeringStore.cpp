@@ -50,12 +50,16 @@ Fingerings recordsIn(const Xml& document) {
     return document ? viewsOver<Fingering>(XPath::list(document, "Type/Fingering")) : Fingerings{};
 }
 
+bool isRecord(const Xml& node) {
+    return node->isElement() && node->name() == "Fingering";
+}
+
 /// The node itself included: a file may be a lone record.
 std::size_t fingeringsIn(const Xml& node) {
     if (!node) return 0;
-    const XmlList below = node->descendants();
-    return std::ranges::count_if(below, [](const Xml& n) { return n->isElement() && n->name() == "Fingering"; }) +
-           (node->isElement() && node->name() == "Fingering" ? 1 : 0);
+    XmlList nodes = node->descendants();
+    nodes.push_back(node);
+    return static_cast<std::size_t>(std::ranges::count_if(nodes, isRecord));
 }
 
 /// New views over new records, as a load of the fingerings' saved text would make them: `current` is taken off each
