@@ -67,13 +67,11 @@ void awaitRest(const ChildProcess& program, std::chrono::duration<double> quiet)
     }
 }
 
-double idlePercent(const char* path) {
-    const VirtualDesktop desktop(1280, 720);
-    const auto program = launch(desktop, path);
-    std::this_thread::sleep_for(5s);  // start-up, the advert wait and the first strum are over
-    const double before = processorSeconds(*program);
+/// Over five seconds.
+double idlePercent(const ChildProcess& program) {
+    const double before = processorSeconds(program);
     std::this_thread::sleep_for(5s);
-    return (processorSeconds(*program) - before) / 5 * 100;
+    return (processorSeconds(program) - before) / 5 * 100;
 }
 
 /// "extra_ms", what it takes beyond the bare window and the 22 prescribed frames, is to be at most 150.
@@ -92,10 +90,31 @@ void startUp(benchmark::State& state) {
     state.counters["extra_ms"] = ours[middle] - bare[middle] - 22 * Loop::FRAME_MILLISECONDS;
 }
 
+/// Beside the bare window with its sound device open: straight after the start, when the first strum has sounded
+/// silently; while a strum that is heard rings; and once it has died away and the sound device has been closed.
 void idle(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
-        state.counters["bare_percent"] = idlePercent(BARE);
-        state.counters["cpu_percent"] = idlePercent(VAROLIN);
+        {
+            const VirtualDesktop desktop(1280, 720);
+            const auto bare = launch(desktop, BARE);
+            std::this_thread::sleep_for(5s);
+            state.counters["bare_percent"] = idlePercent(*bare);
+        }
+        const VirtualDesktop desktop(1280, 720);
+        const auto program = launch(desktop, VAROLIN);
+        std::this_thread::sleep_for(5s);  // start-up, the advert wait and the first strum are over
+        state.counters["at_start_percent"] = idlePercent(*program);
+
+        tools::Player twin;
+        twin.start();
+        for (const char* role : {"sound", "play"}) {
+            const Point place = twin.button(role).globalBounds().center();
+            desktop.click(toInt32(place.x), toInt32(place.y));
+        }
+        state.counters["ringing_percent"] = idlePercent(*program);  // the strum rings for four seconds
+        std::this_thread::sleep_for(5s);                            // and five later the device rests
+        state.counters["after_strum_percent"] = idlePercent(*program);
+        if (program->exitCode() || !program->errors().empty()) state.SkipWithError(program->errors().c_str());
     }
 }
 

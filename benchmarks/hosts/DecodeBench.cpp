@@ -3,21 +3,54 @@
 #include <cstdlib>
 
 #include "hosts/desktop/MixerSpeaker.h"
+#include "hosts/offscreen/OffscreenHost.h"
+#include "runtime/Runtime.h"
 #include "tools/soundgen/Guitar.h"
 #include "tools/soundgen/OggVorbis.h"
 
 namespace tw {
 namespace {
 
+/// A speaker in a program of its own, whose device is open with a string sounding.
+class Sounding {
+public:
+    explicit Sounding(const char* driver) {
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        speaker.emplace();
+        speaker->play({"string", string, Playback::ENDLESS, [] {}});
+        speaker->startWaiting();
+    }
+
+    OffscreenHost host;
+    Runtime runtime{host};
+    std::optional<MixerSpeaker> speaker;
+    const Bytes string{tools::encodeOggVorbis(tools::pluck({.string = 5, .fret = 0}), 1)};
+};
+
 /// What the loop spends, after the picture, on a string that was not played lately. The strings of a strum are two
 /// frames apart, so it must stay well under 33 ms.
 void decodeLowestString(benchmark::State& state) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const MixerSpeaker openMixer;
-    const Bytes ogg(tools::encodeOggVorbis(tools::pluck({.string = 5, .fret = 0}), 1));
-    for (auto _ : state) benchmark::DoNotOptimize(DecodedSounds(0).get(ogg));
+    const Sounding sounding("dummy");
+    for (auto _ : state) benchmark::DoNotOptimize(DecodedSounds(0).get(sounding.string));
 }
 BENCHMARK(decodeLowestString)->Unit(benchmark::kMillisecond);
+
+/// What the first sound after a rest waits, after the picture, for the device to open again: at most a frame.
+void reopenDevice(benchmark::State& state, const char* driver) {
+    Sounding sounding(driver);
+    MixerSpeaker& speaker = *sounding.speaker;
+    for (auto _ : state) {
+        state.PauseTiming();
+        speaker.setVolume(0);
+        speaker.setVolume(1);
+        state.ResumeTiming();
+        speaker.play({"string", sounding.string, 0, [] {}});
+        speaker.startWaiting();
+    }
+}
+BENCHMARK_CAPTURE(reopenDevice, dummy, "dummy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reopenDevice, disk, "disk")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw

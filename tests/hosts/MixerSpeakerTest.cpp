@@ -20,14 +20,22 @@ protected:
         return {"tone", ogg, Playback::ENDLESS, [] { ADD_FAILURE(); }};
     }
 
+    /// A second long.
+    Playback once(const Bytes& ogg) {
+        return {"tone", ogg, 0, [this] { ++ended; }};
+    }
+
+    static bool isOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
     MixerSpeaker speaker;
     Bytes low = demo::tone(200);
+    int ended = 0;
 };
 
 TEST_F(Mixer, DecodesOnlyAfterThePictureAndPlaysAKnownSoundAtOnce) {
     const auto first = speaker.play(endless(low));
     speaker.stop(speaker.play(endless(low)));
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(isOpen());
     speaker.startWaiting();
     EXPECT_EQ(Mix_Playing(-1), 1);
 
@@ -38,9 +46,59 @@ TEST_F(Mixer, DecodesOnlyAfterThePictureAndPlaysAKnownSoundAtOnce) {
     EXPECT_EQ(Mix_Playing(-1), 99);
 }
 
+TEST_F(Mixer, RestsWhileMutedAndWhatPlaysMeanwhileEndsWhenItWouldHave) {
+    EXPECT_FALSE(isOpen()) << "nothing has sounded yet";
+    speaker.startWaiting();
+    EXPECT_FALSE(isOpen());
+
+    speaker.play(once(low));
+    speaker.startWaiting();
+    ASSERT_TRUE(isOpen());
+    // Only this clock moves, and what the device does meanwhile is not announced.
+    host.advanceTime(400);
+    speaker.setVolume(0);
+    EXPECT_FALSE(isOpen()) << "muted halfway";
+    speaker.play(once(low));
+    speaker.startWaiting();
+    EXPECT_FALSE(isOpen()) << "a sound while muted";
+    host.advanceTime(599);
+    EXPECT_EQ(ended, 0);
+    host.advanceTime(1);
+    EXPECT_EQ(ended, 1) << "the first, after its second";
+    host.advanceTime(399);
+    EXPECT_EQ(ended, 1);
+    host.advanceTime(1);
+    EXPECT_EQ(ended, 2);
+
+    speaker.setVolume(1);
+    speaker.play(once(low));
+    speaker.startWaiting();
+    EXPECT_TRUE(isOpen()) << "the next sound is heard";
+}
+
+TEST_F(Mixer, ClosesOnceNothingHasSoundedForFiveSecondsAndOpensForTheNextSound) {
+    const auto first = speaker.play(endless(low));
+    speaker.startWaiting();
+    host.advanceTime(MixerSpeaker::QUIET_MILLISECONDS);
+    EXPECT_TRUE(isOpen()) << "while it sounds";
+    speaker.stop(first);
+    host.advanceTime(MixerSpeaker::QUIET_MILLISECONDS - 1);
+    EXPECT_TRUE(isOpen());
+    host.advanceTime(1);
+    EXPECT_FALSE(isOpen());
+
+    speaker.play(endless(low));
+    EXPECT_FALSE(isOpen()) << "not before the picture";
+    speaker.startWaiting();
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(Mixer, KeepsTheSoundsPlayedLastWithinItsBound) {
     const Bytes middle = demo::tone(300);
     const Bytes high = demo::tone(400);
+    speaker.play(endless(demo::tone(500)));
+    speaker.startWaiting();  // the mixer's format, to which sounds are decoded, is known only while its device is open
     DecodedSounds sounds(2 * TONE_BYTES);
     const auto first = sounds.get(low);
     const auto stillPlaying = sounds.get(middle);

@@ -13,7 +13,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-constexpr const char* RECORDING = "speaker.raw";
+constexpr const char* SPEAKER = "speaker";
 
 Words operator+(Words first, const Words& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -32,7 +32,8 @@ std::string word(VirtualDesktop::Button button) {
 }  // namespace
 
 VirtualDesktop::VirtualDesktop(int width, int height)
-    : _server(tethered({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", _home.path(),
+    : _speaker(_home.path() + "/" + SPEAKER),
+      _server(tethered({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", _home.path(),
                         "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24"})) {
     // The server finds a free display, and writes its number once it takes connections.
     waitFor("the X server", [&] { return _server.exitCode() || _server.output().ends_with('\n'); });
@@ -57,7 +58,7 @@ std::unique_ptr<ChildProcess> VirtualDesktop::launch(const Words& command, const
                             "PATH=" + _home.path() + "/bin",
                             "LC_ALL=C.UTF-8",
                             "SDL_AUDIODRIVER=disk",
-                            "SDL_DISKAUDIOFILE=" + _home.path() + "/" + RECORDING};
+                            "SDL_DISKAUDIOFILE=" + _home.path() + "/" + SPEAKER};
     return std::make_unique<ChildProcess>(tethered(environment + settings + command));
 }
 
@@ -104,7 +105,7 @@ Screenshot VirtualDesktop::screenshot() const {
 }
 
 listening::Recording VirtualDesktop::heard() const {
-    const std::string bytes = _home.read(RECORDING);
+    const std::string bytes = _speaker.bytes();
     std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
     if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     return listening::Recording::fromPcm(samples, MixerSpeaker::SAMPLE_RATE, MixerSpeaker::OUTPUT_CHANNELS);

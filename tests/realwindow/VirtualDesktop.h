@@ -4,6 +4,7 @@
 
 #include "hosts/desktop/ChildProcess.h"
 #include "listening/Recording.h"
+#include "realwindow/AudioPipe.h"
 #include "realwindow/ScratchFolder.h"
 #include "realwindow/Screenshot.h"
 
@@ -41,13 +42,15 @@ public:
     void pressKeys(const std::string& keys) const;
 
     [[nodiscard]] Screenshot screenshot() const;
-    /// All that the last program to use the speaker has played so far, the silences included.
+    /// All that the programs have played so far, one stretch of sound after another: the silences while a speaker is
+    /// open are included, the time while it is closed is not.
     [[nodiscard]] listening::Recording heard() const;
 
 private:
     void xdotool(const std::vector<std::string>& arguments) const;
 
     ScratchFolder _home;
+    AudioPipe _speaker;
     ChildProcess _server;
     std::string _display;
 };

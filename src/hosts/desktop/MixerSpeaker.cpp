@@ -9,7 +9,9 @@
 #include "runtime/Runtime.h"
 #include "runtime/object/Error.h"
 #include "runtime/object/Numbers.h"
+#include "runtime/time/Clock.h"
 #include "runtime/time/Loop.h"
+#include "runtime/time/Timer.h"
 
 namespace tw {
 namespace {
@@ -26,48 +28,73 @@ void wakeLoop(int) {
     SDL_PushEvent(&event);
 }
 
+[[nodiscard]] bool openDevice() {
+    return Mix_OpenAudioDevice(MixerSpeaker::SAMPLE_RATE, AUDIO_S16SYS, MixerSpeaker::OUTPUT_CHANNELS, BUFFER_SAMPLES,
+                               nullptr, 0) == 0;
+}
+
 }  // namespace
 
-MixerSpeaker::Output::Output() {
+MixerSpeaker::MixerSpeaker() : _decoded(DECODED_BYTES) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES, nullptr, 0) != 0) {
+    if (!openDevice()) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw Error(reason);
     }
-    Mix_ChannelFinished(wakeLoop);
+    Mix_CloseAudio();
 }
 
-MixerSpeaker::Output::~Output() {
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
+MixerSpeaker::~MixerSpeaker() {
+    close();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MixerSpeaker::MixerSpeaker() : _decoded(DECODED_BYTES) {}
-
 Playback::Id MixerSpeaker::play(Playback playback) {
-    Voice& voice = _voices[++_lastId];
+    const Playback::Id id = ++_lastId;
+    Voice& voice = _voices[id];
     voice.playback = std::move(playback);
-    if (auto samples = _decoded.find(voice.playback.ogg)) start(voice, std::move(samples));
-    return _lastId;
+    if (_volume == 0) {
+        playSilently(id, voice);
+    } else if (auto samples = _open ? _decoded.find(voice.playback.ogg) : nullptr) {
+        start(voice, std::move(samples));
+    }
+    return id;
 }
 
 void MixerSpeaker::stop(Playback::Id id) {
     const auto voice = _voices.extract(id);
-    if (voice && voice.mapped().samples) Mix_HaltChannel(voice.mapped().channel);
+    if (!voice) return;
+    if (voice.mapped().samples) Mix_HaltChannel(voice.mapped().channel);
+    if (voice.mapped().silent) _silence.stop(*voice.mapped().silent);
+    closeWhenQuiet();
 }
 
 void MixerSpeaker::setVolume(double volume) {
-    Mix_MasterVolume(toInt32(roundHalfUp(volume * MIX_MAX_VOLUME)));
+    _volume = volume;
+    if (volume > 0) {
+        if (_open) Mix_MasterVolume(toInt32(roundHalfUp(volume * MIX_MAX_VOLUME)));
+        return;
+    }
+    for (auto& [id, voice] : _voices) {
+        if (!voice.silent) playSilently(id, voice);
+    }
+    close();
 }
 
 void MixerSpeaker::startWaiting() {
+    const bool opened = !sounds() || open();
     for (auto entry = _voices.begin(); entry != _voices.end();) {
         Voice& voice = entry->second;
         try {
-            if (!voice.samples) start(voice, _decoded.get(voice.playback.ogg));
+            if (!voice.samples && !voice.silent) {
+                if (opened) {
+                    start(voice, _decoded.get(voice.playback.ogg));
+                } else {
+                    playSilently(entry->first, voice);
+                }
+            }
             ++entry;
         } catch (const Error& error) {
             reportError("Can not play the sound " + voice.playback.name + ": " + error.what());
@@ -75,6 +102,7 @@ void MixerSpeaker::startWaiting() {
             entry = _voices.erase(entry);
         }
     }
+    closeWhenQuiet();
 }
 
 void MixerSpeaker::announceEnds() {
@@ -86,13 +114,71 @@ void MixerSpeaker::announceEnds() {
     for (const Playback::Id id : ended) {
         if (const auto voice = _voices.extract(id)) loop().guard(voice.mapped().playback.onEnd);
     }
+    closeWhenQuiet();
+}
+
+bool MixerSpeaker::open() {
+    if (_open) return true;
+    if (!openDevice()) {
+        // Told once, not at every sound; a later sound tries again.
+        if (!_failed) reportError(std::string("The sound device can not be opened: ") + Mix_GetError());
+        _failed = true;
+        return false;
+    }
+    _failed = false;
+    _open = true;
+    Mix_ChannelFinished(wakeLoop);
+    Mix_MasterVolume(toInt32(roundHalfUp(_volume * MIX_MAX_VOLUME)));
+    return true;
+}
+
+void MixerSpeaker::close() {
+    if (!_open) return;
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    _open = false;
 }
 
 void MixerSpeaker::start(Voice& voice, Ref<Mix_Chunk> samples) {
     const int loops = voice.playback.loops == Playback::ENDLESS ? -1 : voice.playback.loops;
-    voice.channel = Mix_PlayChannel(freeChannel(), samples.get(), loops);
+    const int channel = freeChannel();
+    voice.channel = Mix_PlayChannel(channel, samples.get(), loops);
     if (voice.channel < 0) throw Error(Mix_GetError());
     voice.samples = std::move(samples);
+    voice.startTime = Clock::runTime();
+    if (const auto quiet = _quiet.lock()) quiet->stop();
+    _quiet.reset();
+}
+
+void MixerSpeaker::playSilently(Playback::Id id, Voice& voice) {
+    double played = 0;
+    if (voice.samples) {
+        played = Clock::runTime() - voice.startTime;
+        Mix_HaltChannel(voice.channel);
+        voice.samples = nullptr;
+        voice.channel = -1;
+    }
+    const Playback& playback = voice.playback;
+    voice.silent =
+        _silence.playFrom({playback.name, playback.ogg, playback.loops, [this, id] { endSilently(id); }}, played);
+}
+
+void MixerSpeaker::endSilently(Playback::Id id) {
+    if (const auto voice = _voices.extract(id)) voice.mapped().playback.onEnd();
+}
+
+void MixerSpeaker::closeWhenQuiet() {
+    if (!_open || sounds() || !_quiet.expired()) return;
+    const auto quiet = make<Timer>(QUIET_MILLISECONDS, 1);
+    quiet->addEventListener(Event::COMPLETE, Listener([this](Event&) {
+                                if (!sounds()) close();
+                            }));
+    quiet->start();
+    _quiet = quiet;
+}
+
+bool MixerSpeaker::sounds() const {
+    return std::any_of(_voices.begin(), _voices.end(), [](const auto& entry) { return !entry.second.silent; });
 }
 
 int MixerSpeaker::freeChannel() const {

@@ -1,21 +1,33 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "hosts/desktop/DecodedSounds.h"
-#include "runtime/sound/Speaker.h"
+#include "runtime/sound/SilentSpeaker.h"
 
 namespace tw {
 
+class Timer;
+
 /// The sound device. A sound that must be decoded first waits for `startWaiting`, so that it never holds up a picture.
+///
+/// The device is open only while something may be heard: the mixer's thread would otherwise wake the processor some
+/// ninety times a second to mix silence. It closes as soon as the volume is 0 and once nothing has sounded for
+/// `QUIET_MILLISECONDS`, and the next sound opens it again in `startWaiting`. What plays while it is closed plays
+/// silently, and ends when it would have.
 class MixerSpeaker final : public Speaker {
 public:
     static constexpr int SAMPLE_RATE = 44100;
     /// The sounds are mono, and mixing them so halves what they take when decoded.
     static constexpr int OUTPUT_CHANNELS = 1;
+    static constexpr double QUIET_MILLISECONDS = 5000;
 
-    /// Throws, with the reason, when there is no device.
+    /// Opens the device once to try it, and throws, with the reason, when there is none.
     MixerSpeaker();
+    MixerSpeaker(const MixerSpeaker&) = delete;
+    MixerSpeaker& operator=(const MixerSpeaker&) = delete;
+    ~MixerSpeaker() override;
 
     Playback::Id play(Playback playback) override;
     void stop(Playback::Id id) override;
@@ -27,24 +39,29 @@ public:
     void announceEnds();
 
 private:
-    struct Output {
-        Output();
-        Output(const Output&) = delete;
-        Output& operator=(const Output&) = delete;
-        ~Output();
-    };
-
     struct Voice {
         Playback playback;
-        Ref<Mix_Chunk> samples;  // null while it waits
+        Ref<Mix_Chunk> samples;  // null while it waits, and while it plays silently
         int channel = -1;
+        double startTime = 0;
+        std::optional<Playback::Id> silent;
     };
 
+    [[nodiscard]] bool open();
+    void close();
     void start(Voice& voice, Ref<Mix_Chunk> samples);
+    void playSilently(Playback::Id id, Voice& voice);
+    void endSilently(Playback::Id id);
+    void closeWhenQuiet();
+    [[nodiscard]] bool sounds() const;
     [[nodiscard]] int freeChannel() const;
 
-    Output _output;
     DecodedSounds _decoded;
+    SilentSpeaker _silence;
+    double _volume = 1;
+    bool _open = false;
+    bool _failed = false;
+    Weak<Timer> _quiet;
     Playback::Id _lastId = 0;
     std::map<Playback::Id, Voice> _voices;
 };

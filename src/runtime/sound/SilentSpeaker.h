@@ -15,6 +15,8 @@ public:
     static constexpr double UNKNOWN_LENGTH = 1000;
 
     Playback::Id play(Playback playback) override;
+    /// Carries on a playback that has sounded elsewhere for that many milliseconds, and ends it when it would have.
+    Playback::Id playFrom(Playback playback, double playedMilliseconds);
     void stop(Playback::Id id) override;
     void setVolume(double) override {}
 
