@@ -85,6 +85,22 @@ protected:
         return false;
     }
 
+    /// Waits for a sound to begin after a moment of the recording and go on for so long, and gives the moment at which
+    /// it first reaches a tenth of its peak.
+    double awaitSound(double moment, double length) {
+        double onset = 0;
+        realwindow::waitFor("a sound", [&] {
+            const auto heard = desktop.heard().between(moment, 1e9);
+            onset = moment + heard.onset();
+            return heard.peak() > 0 && heard.duration() >= heard.onset() + length;
+        });
+        return onset;
+    }
+
+    listening::Recording heardFrom(double moment, double length) {
+        return desktop.heard().between(moment, moment + length);
+    }
+
     realwindow::VirtualDesktop desktop{WIDTH, HEIGHT};
     std::unique_ptr<ChildProcess> program;
 };
@@ -116,6 +132,35 @@ TEST_P(InARealWindow, AChordIsHeardAndASavedFingeringOutlivesAKill) {
     EXPECT_EQ(chordName() + " " + shape(), "My drone 0 x 2 x x x");
     desktop.click(toInt32(button("exit").globalBounds().center().x), toInt32(button("exit").globalBounds().center().y));
     EXPECT_EQ(realwindow::awaitExit(*program), 0) << program->errors();
+}
+
+double decibels(double level) {
+    return 20 * std::log10(level);
+}
+
+TEST_P(InARealWindow, AStrumIsAsLoudAsARecordingAndChordsRingingTogetherDoNotClip) {
+    startBoth();
+    ASSERT_EQ(shape(), "x 3 2 0 1 0");
+    click(button("sound"));
+
+    click(button("play"));
+    double onset = awaitSound(0, 1);
+    const auto strum = heardFrom(onset, 1);
+    EXPECT_THAT(decibels(strum.peak()), testing::AllOf(testing::Ge(-3), testing::Le(-0.5)));
+    EXPECT_GE(strum.level(), -20);
+
+    for (const int string : {4, 2, 0}) {
+        // Until the last sound has died away.
+        const double quiet = awaitSound(onset, 4.5) + 4.5;
+        click(part("string" + std::to_string(string)));
+        onset = awaitSound(quiet, 0.5);
+        EXPECT_THAT(decibels(heardFrom(onset, 0.5).peak()), testing::AllOf(testing::Ge(-9), testing::Le(-3))) << string;
+    }
+
+    const double quiet = awaitSound(onset, 4.5) + 4.5;
+    const Point play = button("play").globalBounds().center();
+    desktop.click(std::vector(3, std::pair{toInt32(play.x), toInt32(play.y)}));
+    EXPECT_LT(heardFrom(awaitSound(quiet, 1.5), 1.5).peak(), 32767.0 / 32768);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, InARealWindow, testing::Values(EditionId::Varolin, EditionId::Quintabel),

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -83,6 +85,8 @@ TEST(SoundSet, ListsEveryStringAndFretAndFitsInFiveMegabytes) {
 
 TEST(SoundSet, EverySoundStartsAtOnceIsAsLoudAsTheOthersAndDiesAwayCleanly) {
     const double usualLevel = soundOf({2, 0}).between(0, 0.25).level();
+    double lowestPeak = 1;
+    double highestPeak = 0;
     for (const Note& note : allNotes()) {
         SCOPED_TRACE(nameOf(note));
         const Recording sound = soundOf(note);
@@ -95,7 +99,10 @@ TEST(SoundSet, EverySoundStartsAtOnceIsAsLoudAsTheOthersAndDiesAwayCleanly) {
         EXPECT_LT(sound.between(end - 0.1, end).peak(), 0.0005) << "fades, and is not cut off";
         EXPECT_LT(sound.between(end - 0.01, end).peak(), 1.0 / 32768);
         EXPECT_NEAR(sound.mean(), 0, 0.0001);
+        lowestPeak = std::min(lowestPeak, sound.peak());
+        highestPeak = std::max(highestPeak, sound.peak());
     }
+    EXPECT_LT(20 * std::log10(highestPeak / lowestPeak), 4.5) << "between the peaks of the softest and the sharpest";
 }
 
 TEST(SoundSet, AStrumSoundsTheNotesOfItsChord) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "tools/soundgen/Body.h"
 #include "tools/soundgen/Filters.h"
@@ -37,6 +38,12 @@ constexpr double SCRAPE_SECONDS = 0.004;
 /// The root mean square of every note over its first `LOUDNESS_SECONDS`.
 constexpr double LOUDNESS = 0.036;
 constexpr double LOUDNESS_SECONDS = 0.4;
+
+/// The pick's first swing can stand out from a note by 17 dB, and by 9 from another, which would make single strings
+/// sound uneven and leave the mix less room. Above this it is taken down.
+constexpr double HIGHEST_PEAK = 4.5 * LOUDNESS;
+constexpr double TAMING_ATTACK_SECONDS = 0.001;
+constexpr double TAMING_RELEASE_SECONDS = 0.03;
 
 constexpr double SILENT_SECONDS = 0.04;
 
@@ -110,6 +117,25 @@ void setLoudness(Signal& sound) {
     for (float& sample : sound) sample *= gain;
 }
 
+/// Lowers the gain smoothly around each peak above `HIGHEST_PEAK`. Being made ahead of time, it can begin before the
+/// peak: the gain goes down over about `TAMING_ATTACK_SECONDS` and back over `TAMING_RELEASE_SECONDS`.
+void tamePeaks(Signal& sound) {
+    const double release = std::exp(-1 / (TAMING_RELEASE_SECONDS * SAMPLE_RATE));
+    const double attack = std::exp(-1 / (TAMING_ATTACK_SECONDS * SAMPLE_RATE));
+    std::vector<double> gain(sound.size());
+    double held = 1;
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        const double needed = std::abs(sound[i]) > HIGHEST_PEAK ? HIGHEST_PEAK / std::abs(sound[i]) : 1;
+        held = std::min(needed, 1 - (1 - held) * release);
+        gain[i] = held;
+    }
+    held = 1;
+    for (std::size_t i = sound.size(); i-- > 0;) {
+        held = std::min(gain[i], 1 - (1 - held) * attack);
+        sound[i] = static_cast<float>(sound[i] * held);
+    }
+}
+
 /// Takes the last third smoothly down, and adds a rest in which the encoder's ringing can die.
 void fadeOut(Signal& sound) {
     const std::size_t count = sound.size() / 3;
@@ -125,6 +151,7 @@ void fadeOut(Signal& sound) {
 Signal pluck(const Note& note) {
     Signal sound = radiate(bridgeForce(note));
     setLoudness(sound);
+    tamePeaks(sound);
     fadeOut(sound);
     return sound;
 }

@@ -29,7 +29,7 @@ public:
     FileSystem& fileSystem() override { return _disk; }
     std::string storageDirectory() const override { return _storageDirectory; }
     Screen& screen() override { return _window; }
-    /// The sound device is opened at the first call.
+    /// The sound device is tried at the first call.
     Speaker& speaker() override;
     Device& device() override { return _device; }
     void reportError(const std::string& message) override;

@@ -21,11 +21,24 @@ constexpr int BUFFER_SAMPLES = 512;
 /// The strings of two or three chords.
 constexpr std::size_t DECODED_BYTES = 2560 << 10;
 
+/// Each sound enters the mix at half its level, so that several chords can ring at once before the sum could
+/// overflow. The limiter makes up for it.
+constexpr int CHANNEL_VOLUME = MIX_MAX_VOLUME / 2;
+/// As loud as a normalised recording: a single string peaks 4 to 8 dB below full scale, and a strum reaches the
+/// ceiling, which chords ringing together never pass.
+constexpr Limiter::Shape LEVELS{.gain = 17.7, .ceiling = -1, .knee = 6, .release = 0.1};
+
 /// Runs on the audio thread, so it does no more than wake the loop.
 void wakeLoop(int) {
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     SDL_PushEvent(&event);
+}
+
+/// Runs on the audio thread, which alone touches the limiter while the device is open.
+void limit(void* limiter, Uint8* stream, int bytes) {
+    const auto samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    static_cast<Limiter*>(limiter)->process({reinterpret_cast<std::int16_t*>(stream), samples});
 }
 
 [[nodiscard]] bool openDevice() {
@@ -35,7 +48,7 @@ void wakeLoop(int) {
 
 }  // namespace
 
-MixerSpeaker::MixerSpeaker() : _decoded(DECODED_BYTES) {
+MixerSpeaker::MixerSpeaker() : _decoded(DECODED_BYTES), _limiter(LEVELS, SAMPLE_RATE) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
     if (!openDevice()) {
         const std::string reason = Mix_GetError();
@@ -119,6 +132,7 @@ void MixerSpeaker::announceEnds() {
 
 bool MixerSpeaker::open() {
     if (_open) return true;
+    _limiter = Limiter(LEVELS, SAMPLE_RATE);
     if (!openDevice()) {
         // Told once, not at every sound; a later sound tries again.
         if (!_failed) reportError(std::string("The sound device can not be opened: ") + Mix_GetError());
@@ -128,6 +142,7 @@ bool MixerSpeaker::open() {
     _failed = false;
     _open = true;
     Mix_ChannelFinished(wakeLoop);
+    Mix_SetPostMix(limit, &_limiter);
     Mix_MasterVolume(toInt32(roundHalfUp(_volume * MIX_MAX_VOLUME)));
     return true;
 }
@@ -135,6 +150,7 @@ bool MixerSpeaker::open() {
 void MixerSpeaker::close() {
     if (!_open) return;
     Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     _open = false;
 }
@@ -142,6 +158,7 @@ void MixerSpeaker::close() {
 void MixerSpeaker::start(Voice& voice, Ref<Mix_Chunk> samples) {
     const int loops = voice.playback.loops == Playback::ENDLESS ? -1 : voice.playback.loops;
     const int channel = freeChannel();
+    Mix_Volume(channel, CHANNEL_VOLUME);
     voice.channel = Mix_PlayChannel(channel, samples.get(), loops);
     if (voice.channel < 0) throw Error(Mix_GetError());
     voice.samples = std::move(samples);

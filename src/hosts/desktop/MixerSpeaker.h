@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "hosts/desktop/DecodedSounds.h"
+#include "hosts/desktop/Limiter.h"
 #include "runtime/sound/SilentSpeaker.h"
 
 namespace tw {
@@ -57,6 +58,7 @@ private:
     [[nodiscard]] int freeChannel() const;
 
     DecodedSounds _decoded;
+    Limiter _limiter;
     SilentSpeaker _silence;
     double _volume = 1;
     bool _open = false;
