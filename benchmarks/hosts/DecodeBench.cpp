@@ -52,5 +52,22 @@ void reopenDevice(benchmark::State& state, const char* driver) {
 BENCHMARK_CAPTURE(reopenDevice, dummy, "dummy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reopenDevice, disk, "disk")->Unit(benchmark::kMillisecond);
 
+/// What the loop waits, once a mute is on the screen, for the device to close.
+void closeDevice(benchmark::State& state, const char* driver) {
+    Sounding sounding(driver);
+    MixerSpeaker& speaker = *sounding.speaker;
+    for (auto _ : state) {
+        state.PauseTiming();
+        speaker.setVolume(1);
+        speaker.play({"string", sounding.string, 0, [] {}});
+        speaker.startWaiting();
+        speaker.setVolume(0);
+        state.ResumeTiming();
+        speaker.startWaiting();
+    }
+}
+BENCHMARK_CAPTURE(closeDevice, dummy, "dummy")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(closeDevice, disk, "disk")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tw

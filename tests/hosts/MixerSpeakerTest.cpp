@@ -57,6 +57,8 @@ TEST_F(Mixer, RestsWhileMutedAndWhatPlaysMeanwhileEndsWhenItWouldHave) {
     // Only this clock moves, and what the device does meanwhile is not announced.
     host.advanceTime(400);
     speaker.setVolume(0);
+    EXPECT_TRUE(isOpen()) << "closing waits for the mixer's thread, so the mute is shown first";
+    speaker.startWaiting();
     EXPECT_FALSE(isOpen()) << "muted halfway";
     speaker.play(once(low));
     speaker.startWaiting();

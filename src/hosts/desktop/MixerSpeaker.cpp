@@ -49,13 +49,8 @@ void limit(void* limiter, Uint8* stream, int bytes) {
 }  // namespace
 
 MixerSpeaker::MixerSpeaker() : _decoded(DECODED_BYTES), _limiter(LEVELS, SAMPLE_RATE) {
+    // Opening the device to try it would cost the start as much as closing it does, a frame or more.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
-    if (!openDevice()) {
-        const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw Error(reason);
-    }
-    Mix_CloseAudio();
 }
 
 MixerSpeaker::~MixerSpeaker() {
@@ -93,10 +88,11 @@ void MixerSpeaker::setVolume(double volume) {
     for (auto& [id, voice] : _voices) {
         if (!voice.silent) playSilently(id, voice);
     }
-    close();
 }
 
 void MixerSpeaker::startWaiting() {
+    // Closing waits for the mixer's thread, so a mute is shown first.
+    if (_volume == 0) close();
     const bool opened = !sounds() || open();
     for (auto entry = _voices.begin(); entry != _voices.end();) {
         Voice& voice = entry->second;

@@ -14,9 +14,9 @@ class Timer;
 /// The sound device. A sound that must be decoded first waits for `startWaiting`, so that it never holds up a picture.
 ///
 /// The device is open only while something may be heard: the mixer's thread would otherwise wake the processor some
-/// ninety times a second to mix silence. It closes as soon as the volume is 0 and once nothing has sounded for
-/// `QUIET_MILLISECONDS`, and the next sound opens it again in `startWaiting`. What plays while it is closed plays
-/// silently, and ends when it would have.
+/// ninety times a second to mix silence. It closes in the `startWaiting` after the volume has gone to 0, and once
+/// nothing has sounded for `QUIET_MILLISECONDS`, and the next sound opens it again in `startWaiting`. What plays while
+/// it is closed, or muted, plays silently, and ends when it would have.
 class MixerSpeaker final : public Speaker {
 public:
     static constexpr int SAMPLE_RATE = 44100;
@@ -24,7 +24,7 @@ public:
     static constexpr int OUTPUT_CHANNELS = 1;
     static constexpr double QUIET_MILLISECONDS = 5000;
 
-    /// Opens the device once to try it, and throws, with the reason, when there is none.
+    /// Throws, with the reason, when there is no sound driver. The device itself opens for the first sound.
     MixerSpeaker();
     MixerSpeaker(const MixerSpeaker&) = delete;
     MixerSpeaker& operator=(const MixerSpeaker&) = delete;
