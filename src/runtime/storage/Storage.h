@@ -31,7 +31,8 @@ public:
     /// replaced, in its own folder, and the link stays.
     void write(std::string_view name, std::string_view bytes);
     void remove(std::string_view name);
-    /// Moves a damaged file to a name that overwrites nothing, and returns that name.
+    /// Moves a damaged file to a name that overwrites nothing, and returns that name. Where the name is a symbolic
+    /// link, the bytes of the file that it leads to are copied there instead, and the link stays for the next write.
     std::string setAside(std::string_view name);
 
 private:

@@ -121,6 +121,23 @@ TEST_F(DiskStorage, AWriteKeepsTheLinksAndPermissionsThatTheUserGaveTheFile) {
     }
 }
 
+TEST_F(DiskStorage, ADamagedFileThatIsALinkIsCopiedAsideAndTheLinkStays) {
+    std::filesystem::create_directories(directory);
+    std::filesystem::create_directories(user);
+    std::filesystem::create_symlink("../user/a", directory + "/a");
+    files.write(user + "/a", "<damaged");
+
+    EXPECT_EQ(disk.setAside("a"), "a.damaged");
+    EXPECT_EQ(disk.read("a.damaged"), "<damaged");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(directory + "/a.damaged")));
+    EXPECT_EQ(std::filesystem::read_symlink(directory + "/a"), "../user/a");
+
+    disk.write("a", "fresh");
+    EXPECT_EQ(files.read(user + "/a"), "fresh") << "the next write reaches the user's file";
+    EXPECT_EQ(disk.read("a.damaged"), "<damaged");
+    EXPECT_THAT(namesIn(directory), ElementsAre("a", "a.damaged"));
+}
+
 TEST_F(StorageTest, SettingsSurviveARestartWithTheirKinds) {
     const NamedValues records{{"a/b", " 1 "}, {"n", 0.1}, {"flag", true}};
     auto store = SettingsStore::open("../user", "/");
