@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <memory>
+
 #include "demo/Tones.h"
 #include "hosts/desktop/MixerSpeaker.h"
 #include "runtime/sound/OggLength.h"
@@ -94,6 +96,20 @@ TEST_F(Mixer, ClosesOnceNothingHasSoundedForFiveSecondsAndOpensForTheNextSound) 
     speaker.startWaiting();
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(Mixer, LeavesNothingBehindThatCallsOnItOnceItHasGone) {
+    auto gone = std::make_unique<MixerSpeaker>();
+    const auto sounded = gone->play(endless(low));
+    gone->startWaiting();
+    gone->stop(sounded);
+    ASSERT_TRUE(isOpen()) << "waiting to close";
+    gone->setVolume(0);
+    gone->play(once(low));
+    gone = nullptr;
+
+    host.advanceTime(MixerSpeaker::QUIET_MILLISECONDS);
+    EXPECT_EQ(ended, 0) << "what played silently ended with its speaker";
 }
 
 TEST_F(Mixer, KeepsTheSoundsPlayedLastWithinItsBound) {

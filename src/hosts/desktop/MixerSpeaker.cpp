@@ -54,6 +54,11 @@ MixerSpeaker::MixerSpeaker() : _decoded(DECODED_BYTES), _limiter(LEVELS, SAMPLE_
 }
 
 MixerSpeaker::~MixerSpeaker() {
+    // The loop keeps running timers alive, and these call on the speaker.
+    if (const auto quiet = _quiet.lock()) quiet->stop();
+    for (const auto& [id, voice] : _voices) {
+        if (voice.silent) _silence.stop(*voice.silent);
+    }
     close();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -28,6 +28,7 @@ public:
     MixerSpeaker();
     MixerSpeaker(const MixerSpeaker&) = delete;
     MixerSpeaker& operator=(const MixerSpeaker&) = delete;
+    /// What still plays stops, and its end is never announced.
     ~MixerSpeaker() override;
 
     Playback::Id play(Playback playback) override;
