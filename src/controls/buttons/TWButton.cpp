@@ -77,10 +77,12 @@ void TWButton::setSkins(const std::string& skin, const std::string& format) {
     _currentSkin = skin;
     chooseLanguageStyle();
     const TWSkins& skins = TWSkins::instance();
-    if (skins.isSkinExists(skin) && skins.isBitmapSkin(skin)) {
-        setBitmapSkins(skin);
-    } else if (skins.isSkinExists(skin)) {
-        setDisplayObjectSkins(skin);
+    if (skins.isSkinExists(skin)) {
+        if (skins.isBitmapSkin(skin)) {
+            setBitmapSkins(skin);
+        } else {
+            setDisplayObjectSkins(skin);
+        }
     }
     drawLabelNow();
 }
