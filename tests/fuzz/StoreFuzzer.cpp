@@ -1,5 +1,5 @@
-// The input is both the file of the user's own fingerings and that of the changed ones. One edition runs for the whole
-// session, since starting one takes far longer than an input, and so does building a chord list, which reads a whole
+// The input is both the file of the user's own fingerings and that of the changed ones. One edition serves every
+// input, since starting one takes far longer than an input, and so does building a chord list, which reads a whole
 // chord document. The chord book of the screen's kind reads the user's own file again for each input, as the screen
 // does when the tone dialog opens, and the screen's fretboard draws, edits and saves what it holds. The screen reads
 // the changed file only when it builds a chord list; so a store of changes and a chord list of their own, made once,
@@ -49,8 +49,9 @@ bool hasStrays(std::string_view store) {
     return elementsNamedFingering(root->descendants()) + elementsNamedFingering({root}) > inRecords;
 }
 
-struct Session {
-    Session() {
+/// The edition, and the parts of its screen that each input goes through, made once.
+struct Bench {
+    Bench() {
         player.start();
         book.open(chords::Spelling::Sharp);
         library = make<chords::ChordsList>(changed, ClassLibrary::getXML("notes"), chords::Spelling::Sharp);
@@ -66,60 +67,60 @@ struct Session {
     app::Strings strings;
 };
 
-Session& session() {
-    static const auto started = std::make_unique<Session>();
+Bench& bench() {
+    static const auto started = std::make_unique<Bench>();
     return *started;
 }
 
 /// Draws a fingering, and names the sounds of its strings, as the screen shows it.
-void show(Session& session, const Fingering& fingering) {
-    session.fretboard->showCurrentFrets(fingering.firstFret());
-    session.fretboard->showStrings(fingering, chords::Spelling::Sharp);
-    session.strings.press(fingering, *session.book.library());
-    (void)session.player.host.screen().pixel(0, 0);
+void show(Bench& bench, const Fingering& fingering) {
+    bench.fretboard->showCurrentFrets(fingering.firstFret());
+    bench.fretboard->showStrings(fingering, chords::Spelling::Sharp);
+    bench.strings.press(fingering, *bench.book.library());
+    (void)bench.player.host.screen().pixel(0, 0);
 }
 
 /// Shows each of the user's own fingerings, and edits and saves the first.
-void showEditAndSaveOwn(Session& session) {
-    const auto fingerings = session.book.userTone()->typeAt(0)->fingerings();
-    for (const auto& fingering : fingerings) show(session, *fingering);
+void showEditAndSaveOwn(Bench& bench) {
+    const auto fingerings = bench.book.userTone()->typeAt(0)->fingerings();
+    for (const auto& fingering : fingerings) show(bench, *fingering);
     if (fingerings.empty()) return;
 
     app::Draft draft(*fingerings.front());
     draft.cycleFinger(1, 1);
-    show(session, draft.fingering());
-    (void)session.book.saveOwn(draft.fingering(), fingerings.front()->chordName(), fingerings.front()->index());
+    show(bench, draft.fingering());
+    (void)bench.book.saveOwn(draft.fingering(), fingerings.front()->chordName(), fingerings.front()->index());
 }
 
 /// Calls on each fingering of the small tone that the changed store holds a record for.
 template <class Step>
-void forEachChanged(Session& session, const Step& step) {
-    for (const auto& type : session.library->toneAt(SMALL_TONE)->types()) {
+void forEachChanged(Bench& bench, const Step& step) {
+    for (const auto& type : bench.library->toneAt(SMALL_TONE)->types()) {
         for (const auto& fingering : type->fingerings()) {
-            if (session.changed->isChordChanged(fingering->id())) step(*fingering);
+            if (bench.changed->isChordChanged(fingering->id())) step(*fingering);
         }
     }
 }
 
 /// The changed fingerings, merged into the small tone as the screen merges them, shown, and one edited and saved.
-void showEditAndSaveChanges(Session& session) {
-    session.library->checkUserChanges(*session.library->toneAt(SMALL_TONE));
-    forEachChanged(session, [&](const Fingering& fingering) { show(session, fingering); });
-    if (session.changed->fingerings().empty()) return;
+void showEditAndSaveChanges(Bench& bench) {
+    bench.library->checkUserChanges(*bench.library->toneAt(SMALL_TONE));
+    forEachChanged(bench, [&](const Fingering& fingering) { show(bench, fingering); });
+    if (bench.changed->fingerings().empty()) return;
 
-    app::Draft draft(*session.changed->fingerings().front());
+    app::Draft draft(*bench.changed->fingerings().front());
     draft.cycleFinger(1, 1);
-    show(session, draft.fingering());
+    show(bench, draft.fingering());
     const auto record = draft.fingering().editableCopy();
     record->setUserChanged(true);
-    session.changed->changeFingering(record);
-    session.changed->saveAndReload();
+    bench.changed->changeFingering(record);
+    bench.changed->saveAndReload();
 }
 
 }  // namespace
 
 void fuzz(std::string_view input) {
-    auto& current = session();
+    auto& current = bench();
     auto& player = current.player;
     auto& host = player.host;
     const auto file = [&](std::string_view name) -> std::string& {
