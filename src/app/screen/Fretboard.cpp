@@ -39,7 +39,11 @@ void setTakesInput(Container& part, bool on, std::string_view type, const Listen
     part.setButtonMode(on);
     part.setMouseEnabled(on);
     part.setMouseChildren(false);
-    on ? part.addEventListener(type, listener) : part.removeEventListener(type, listener);
+    if (on) {
+        part.addEventListener(type, listener);
+    } else {
+        part.removeEventListener(type, listener);
+    }
 }
 
 }  // namespace

@@ -54,7 +54,13 @@ void Storage::write(std::string_view name, std::string_view bytes) {
             _files.sync(folderOf(target));
         } catch (const Error&) {
             // The caller is about to hear of a failure, and will take the old file to be in place.
-            attempt([&] { before ? replace(target, *before) : _files.remove(target); });
+            attempt([&] {
+                if (before) {
+                    replace(target, *before);
+                } else {
+                    _files.remove(target);
+                }
+            });
             throw;
         }
     });
