@@ -123,7 +123,8 @@ void InputRouter::abandonPresses() {
         touch.pressed.reset();
         endTouch(id, touch.place);
     }
-    if (!std::exchange(_mouse.down, false)) return;
+    if (!_mouse.down) return;
+    _mouse.down = false;
     _firstFinger.reset();
     mouseLeave();
     send(_mouse, MouseEvent::MOUSE_UP, _stage);
@@ -350,13 +351,17 @@ void InputRouter::showCursor() {
         if (const auto object = entry.lock(); object && !wanted) wanted = object->pointerCursor();
     }
     const Cursor cursor = wanted.value_or(Cursor::Arrow);
-    if (std::exchange(_cursor, cursor) != cursor) _stage._screen.setCursor(cursor);
+    if (cursor == _cursor) return;
+    _cursor = cursor;
+    _stage._screen.setCursor(cursor);
 }
 
 void InputRouter::showTextInput() {
     const auto target = keyTarget();
     const auto field = target->takesText() ? std::optional(target->globalBounds()) : std::nullopt;
-    if (std::exchange(_textInput, field) != field) _stage._screen.setTextInput(field);
+    if (field == _textInput) return;
+    _textInput = field;
+    _stage._screen.setTextInput(field);
 }
 
 InputRouter& input() {

@@ -96,7 +96,8 @@ void Stage::render() {
     if (!picture.pixels) return;
     const Rect whole{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
     DamageSurvey damage(whole);
-    if (std::exchange(_exposed, false)) damage.add(whole);
+    if (_exposed) damage.add(whole);
+    _exposed = false;
     damage.visit(*this);
     if (damage.parts().empty()) return;
 

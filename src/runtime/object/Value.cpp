@@ -23,7 +23,8 @@ struct Value::List {
     }
 
     [[nodiscard]] std::string toString() {
-        if (std::exchange(beingWritten, true)) return "";
+        if (beingWritten) return "";
+        beingWritten = true;
         std::vector<std::string> texts;
         for (const auto& item : items) texts.push_back(item.isNone() ? "" : item.toString());
         beingWritten = false;

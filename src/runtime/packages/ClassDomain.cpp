@@ -88,7 +88,8 @@ private:
     const Symbol& resolve(const std::string& name, Definition& definition) {
         if (definition.symbol.type) return definition.symbol;
         ManifestElement element(definition.node, name);
-        if (std::exchange(definition.begun, true)) element.fail("contains itself");
+        if (definition.begun) element.fail("contains itself");
+        definition.begun = true;
         static_cast<void>(element.text("class"));
         definition.symbol = readSymbol(element);
         element.rejectUnread();

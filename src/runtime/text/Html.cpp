@@ -180,7 +180,8 @@ private:
 
     void write(std::u32string_view characters) {
         if (characters.empty()) return;
-        if (std::exchange(_betweenParagraphs, false) && !atLineStart()) _text.append(U"\n", _open.back().attributes);
+        if (_betweenParagraphs && !atLineStart()) _text.append(U"\n", _open.back().attributes);
+        _betweenParagraphs = false;
         _text.append(characters, _open.back().attributes);
     }
 
