@@ -25,7 +25,7 @@ RootChords::RootChords(std::string_view root)
 }
 
 Values newChordHolders() {
-    // By the holders' names, as the editions have always declared them.
+    // In the order of the holders' names, in which "A#" reads "Amajor" and so comes after "Ab".
     constexpr std::string_view DECLARED[] = {"A",  "Ab", "A#", "B", "Bb", "C", "C#", "D", "Db",
                                              "D#", "E",  "Eb", "F", "F#", "G", "Gb", "G#"};
     Values holders{make<MainNotes>()};

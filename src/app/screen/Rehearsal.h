@@ -14,8 +14,8 @@ class Rehearsal {
 public:
     explicit Rehearsal(const Object& owner) : _owner(share(owner)) {}
 
-    /// In the next frame that has nothing yet: runs `prepare`, if any, then draws the object once the controls that
-    /// it changed have redrawn.
+    /// In the frame after that of the object added before: runs `prepare`, if any, then draws the object once the
+    /// controls that it changed have redrawn.
     void add(Ref<DisplayObject> object, std::function<void()> prepare = nullptr);
 
 private:

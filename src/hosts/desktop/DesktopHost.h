@@ -29,7 +29,7 @@ public:
     FileSystem& fileSystem() override { return _disk; }
     std::string storageDirectory() const override { return _storageDirectory; }
     Screen& screen() override { return _window; }
-    /// The sound device is tried at the first call.
+    /// The sound driver is tried at the first call; the device itself opens for the first sound.
     Speaker& speaker() override;
     Device& device() override { return _device; }
     void reportError(const std::string& message) override;
