@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -36,21 +37,27 @@ void decodeLowestString(benchmark::State& state) {
 }
 BENCHMARK(decodeLowestString)->Unit(benchmark::kMillisecond);
 
+/// Each reopening is set up by a closing, which takes some 20 ms untimed, so they are counted out.
+constexpr int REOPENINGS = 200;
+
 /// What the first sound after a rest waits, after the picture, for the device to open again: at most a frame.
 void reopenDevice(benchmark::State& state, const char* driver) {
     Sounding sounding(driver);
     MixerSpeaker& speaker = *sounding.speaker;
     for (auto _ : state) {
         state.PauseTiming();
+        // A mute closes the device at the next wait, as five quiet seconds would.
         speaker.setVolume(0);
+        speaker.startWaiting();
+        if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) state.SkipWithError("the device stayed open");
         speaker.setVolume(1);
         state.ResumeTiming();
         speaker.play({"string", sounding.string, 0, [] {}});
         speaker.startWaiting();
     }
 }
-BENCHMARK_CAPTURE(reopenDevice, dummy, "dummy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(reopenDevice, disk, "disk")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reopenDevice, dummy, "dummy")->Unit(benchmark::kMillisecond)->Iterations(REOPENINGS);
+BENCHMARK_CAPTURE(reopenDevice, disk, "disk")->Unit(benchmark::kMillisecond)->Iterations(REOPENINGS);
 
 /// What the loop waits, once a mute is on the screen, for the device to close.
 void closeDevice(benchmark::State& state, const char* driver) {
