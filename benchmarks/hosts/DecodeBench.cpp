@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "hosts/desktop/MixerSpeaker.h"
@@ -37,44 +38,38 @@ void decodeLowestString(benchmark::State& state) {
 }
 BENCHMARK(decodeLowestString)->Unit(benchmark::kMillisecond);
 
-/// Each reopening is set up by a closing, which takes some 20 ms untimed, so they are counted out.
-constexpr int REOPENINGS = 200;
+/// How long the calls take, in milliseconds.
+template <class Calls>
+double millisecondsOf(Calls calls) {
+    const auto start = std::chrono::steady_clock::now();
+    calls();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
-/// What the first sound after a rest waits, after the picture, for the device to open again: at most a frame.
+/// What the loop waits, after the picture, for the device: "open_ms" for the first sound after a rest, which must stay
+/// under a frame, and "close_ms" once a mute is on the screen, as after five quiet seconds.
 void reopenDevice(benchmark::State& state, const char* driver) {
     Sounding sounding(driver);
     MixerSpeaker& speaker = *sounding.speaker;
+    double opening = 0;
+    double closing = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        // A mute closes the device at the next wait, as five quiet seconds would.
         speaker.setVolume(0);
-        speaker.startWaiting();
+        closing += millisecondsOf([&] { speaker.startWaiting(); });
         if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) state.SkipWithError("the device stayed open");
         speaker.setVolume(1);
-        state.ResumeTiming();
-        speaker.play({"string", sounding.string, 0, [] {}});
-        speaker.startWaiting();
+        opening += millisecondsOf([&] {
+            speaker.play({"string", sounding.string, 0, [] {}});
+            speaker.startWaiting();
+        });
     }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = opening / rounds;
+    state.counters["close_ms"] = closing / rounds;
 }
-BENCHMARK_CAPTURE(reopenDevice, dummy, "dummy")->Unit(benchmark::kMillisecond)->Iterations(REOPENINGS);
-BENCHMARK_CAPTURE(reopenDevice, disk, "disk")->Unit(benchmark::kMillisecond)->Iterations(REOPENINGS);
-
-/// What the loop waits, once a mute is on the screen, for the device to close.
-void closeDevice(benchmark::State& state, const char* driver) {
-    Sounding sounding(driver);
-    MixerSpeaker& speaker = *sounding.speaker;
-    for (auto _ : state) {
-        state.PauseTiming();
-        speaker.setVolume(1);
-        speaker.play({"string", sounding.string, 0, [] {}});
-        speaker.startWaiting();
-        speaker.setVolume(0);
-        state.ResumeTiming();
-        speaker.startWaiting();
-    }
-}
-BENCHMARK_CAPTURE(closeDevice, dummy, "dummy")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(closeDevice, disk, "disk")->Unit(benchmark::kMillisecond);
+// Each round closes the device, which takes some 20 ms, so they are counted out.
+BENCHMARK_CAPTURE(reopenDevice, dummy, "dummy")->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(reopenDevice, disk, "disk")->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace tw
