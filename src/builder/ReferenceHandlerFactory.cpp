@@ -1,7 +1,6 @@
 #include "builder/ReferenceHandlerFactory.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "builder/BuilderSyntax.h"
 #include "builder/Nesting.h"
@@ -30,12 +29,6 @@ Match word(std::string_view text) {
 
 Match memberName(std::string_view text) {
     return run(text, text.starts_with('@') ? 1 : 0, isWordCharacter);
-}
-
-/// An index as the stacks take it. One too large for an `int` stays out of every stack, rather than wrapping into one.
-int stackPlace(double index) {
-    using Limits = std::numeric_limits<int>;
-    return toInt32(std::clamp(index, double{Limits::min()}, double{Limits::max()}));
 }
 
 Match callOpening(std::string_view text) {
@@ -109,7 +102,8 @@ private:
         const auto stack = !isParent ? start : start == Syntax::PARENT ? Syntax::THIS : Syntax::XTHIS;
         const double index =
             indexText.empty() ? contexts.size(stack) - 1 : parseNumber(indexText.substr(1, indexText.size() - 2));
-        Value found = contexts.getAt(stack, stackPlace(isParent ? index - 1 : index));
+        // One too large for an int stays out of every stack, rather than wrapping into one.
+        Value found = contexts.getAt(stack, clampToInt32(isParent ? index - 1 : index));
         if (found.isNone()) throw Error("Refence error: null context at " + std::string(start) + indexText);
         return found;
     }

@@ -1,8 +1,6 @@
 #include "app/screen/Draft.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include "runtime/object/Numbers.h"
 
 namespace tw::app {
 
@@ -30,10 +28,8 @@ void Draft::cycleFinger(int row, int position) {
     const int highestRow = _fingering->getMaxFret(position);
     if (highestRow < 0) return setString(position, StringUse::Muted, Fingering::SILENT_NOTE);
     // A first fret read from a file may be anything; a note beyond the table is merely silent.
-    const auto note = std::int64_t{Fingering::OPEN_NOTE} + _fingering->firstFret() + highestRow;
-    setString(position, StringUse::Fretted,
-              static_cast<int>(
-                  std::clamp<std::int64_t>(note, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    const double note = double{Fingering::OPEN_NOTE} + _fingering->firstFret() + highestRow;
+    setString(position, StringUse::Fretted, clampToInt32(note));
 }
 
 void Draft::cycleUse(int position) {

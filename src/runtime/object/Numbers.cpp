@@ -72,6 +72,11 @@ std::int32_t toInt32(double value) {
     return static_cast<std::int32_t>(toUint32(value));
 }
 
+std::int32_t clampToInt32(double value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return toInt32(std::clamp(value, double{Limits::min()}, double{Limits::max()}));
+}
+
 double roundHalfUp(double value) {
     // Adding a half first would round 0.49999999999999994 up.
     const double below = std::floor(value);

@@ -20,6 +20,8 @@ inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 /// Truncates toward zero and wraps modulo 2^32; not-a-number and the infinities give 0.
 [[nodiscard]] std::int32_t toInt32(double value);
 [[nodiscard]] std::uint32_t toUint32(double value);
+/// Truncates toward zero and holds a value beyond the range at the nearer end; not-a-number gives 0.
+[[nodiscard]] std::int32_t clampToInt32(double value);
 
 /// The nearest whole number, halves toward positive infinity: 2.5 gives 3 and -2.5 gives -2.
 [[nodiscard]] double roundHalfUp(double value);

@@ -44,6 +44,13 @@ TEST(Numbers, TruncateAndWrapToIntegers) {
     EXPECT_EQ(toUint32(-1), 0xFFFFFFFF);
 }
 
+TEST(Numbers, ClampToIntegersAtTheEndsOfTheRange) {
+    const std::pair<double, int> cases[] = {
+        {-2.9, -2}, {2147483648.0, INT32_MAX}, {-4294967297.0, INT32_MIN}, {INFINITY, INT32_MAX}, {NAN, 0},
+    };
+    for (const auto& [real, integer] : cases) EXPECT_EQ(clampToInt32(real), integer) << real;
+}
+
 TEST(Numbers, RoundHalvesUpward) {
     EXPECT_EQ(roundHalfUp(2.5), 3);
     EXPECT_EQ(roundHalfUp(-2.5), -2);
