@@ -53,6 +53,12 @@ int DesktopHost::run() {
     return *_device.exitCode();
 }
 
+void wakeLoop() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 void DesktopHost::sleep() const {
     const auto next = loop().nextWork();
     if (!next) {

@@ -14,6 +14,9 @@
 
 namespace tw {
 
+/// Makes the loop's sleep return, from any thread, so that it looks at what has ended: a sound, a link's opener.
+void wakeLoop();
+
 /// A host with a real window, speaker, disk and clock.
 class DesktopHost final : public Host {
 public:

@@ -1,6 +1,5 @@
 #include "hosts/desktop/LinkOpener.h"
 
-#include <SDL.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "hosts/desktop/DesktopHost.h"
 #include "runtime/Runtime.h"
 #include "runtime/object/Error.h"
 #include "runtime/object/Texts.h"
@@ -28,9 +28,7 @@ void watch(int ending) {
     pollfd ended{.fd = ending, .events = POLLIN, .revents = 0};
     while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
     }
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
+    wakeLoop();
 }
 
 /// The last line that says anything.

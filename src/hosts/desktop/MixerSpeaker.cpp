@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "hosts/desktop/DesktopHost.h"
 #include "runtime/Runtime.h"
 #include "runtime/object/Error.h"
 #include "runtime/object/Numbers.h"
@@ -27,13 +28,6 @@ constexpr int CHANNEL_VOLUME = MIX_MAX_VOLUME / 2;
 /// As loud as a normalised recording: a single string peaks 4 to 8 dB below full scale, and a strum reaches the
 /// ceiling, which chords ringing together never pass.
 constexpr Limiter::Shape LEVELS{.gain = 17.7, .ceiling = -1, .knee = 6, .release = 0.1};
-
-/// Runs on the audio thread, so it does no more than wake the loop.
-void wakeLoop(int) {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    SDL_PushEvent(&event);
-}
 
 /// Runs on the audio thread, which alone touches the limiter while the device is open.
 void limit(void* limiter, Uint8* stream, int bytes) {
@@ -142,7 +136,8 @@ bool MixerSpeaker::open() {
     }
     _failed = false;
     _open = true;
-    Mix_ChannelFinished(wakeLoop);
+    // On the audio thread, which does no more than wake the loop.
+    Mix_ChannelFinished([](int) { wakeLoop(); });
     Mix_SetPostMix(limit, &_limiter);
     Mix_MasterVolume(toInt32(roundHalfUp(_volume * MIX_MAX_VOLUME)));
     return true;
