@@ -81,7 +81,7 @@ void MixerSpeaker::stop(Playback::Id id) {
 void MixerSpeaker::setVolume(double volume) {
     _volume = volume;
     if (volume > 0) {
-        if (_open) Mix_MasterVolume(toInt32(roundHalfUp(volume * MIX_MAX_VOLUME)));
+        if (_open) applyVolume();
         return;
     }
     for (auto& [id, voice] : _voices) {
@@ -139,8 +139,12 @@ bool MixerSpeaker::open() {
     // On the audio thread, which does no more than wake the loop.
     Mix_ChannelFinished([](int) { wakeLoop(); });
     Mix_SetPostMix(limit, &_limiter);
-    Mix_MasterVolume(toInt32(roundHalfUp(_volume * MIX_MAX_VOLUME)));
+    applyVolume();
     return true;
+}
+
+void MixerSpeaker::applyVolume() const {
+    Mix_MasterVolume(toInt32(roundHalfUp(_volume * MIX_MAX_VOLUME)));
 }
 
 void MixerSpeaker::close() {

@@ -50,6 +50,8 @@ private:
     };
 
     [[nodiscard]] bool open();
+    /// Gives the open device the volume.
+    void applyVolume() const;
     void close();
     void start(Voice& voice, Ref<Mix_Chunk> samples);
     void playSilently(Playback::Id id, Voice& voice);
