@@ -89,10 +89,10 @@ std::string Storage::setAside(std::string_view name) {
     return naming("set aside", path, [&] {
         std::string suffix = ".damaged";
         for (int number = 2; _files.exists(path + suffix); ++number) suffix = ".damaged-" + std::to_string(number);
-        const auto bytes = _files.read(path);
-        if (bytes && _files.finalTarget(path) != path) {
-            // A link stays a link, so that the next write still reaches the user's file: its bytes are copied aside.
-            replace(path + suffix, *bytes);
+        // A link stays a link, so that the next write still reaches the user's file: its bytes are copied aside.
+        const auto linked = _files.finalTarget(path) != path ? _files.read(path) : std::nullopt;
+        if (linked) {
+            replace(path + suffix, *linked);
             _files.sync(folderOf(path));
         } else {
             _files.rename(path, path + suffix);
