@@ -1,9 +1,9 @@
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 
+#include "benchmarks/support/Yardstick.h"
 #include "hosts/desktop/MixerSpeaker.h"
 #include "hosts/offscreen/OffscreenHost.h"
 #include "runtime/Runtime.h"
@@ -38,14 +38,6 @@ void decodeLowestString(benchmark::State& state) {
 }
 BENCHMARK(decodeLowestString)->Unit(benchmark::kMillisecond);
 
-/// How long the calls take, in milliseconds.
-template <class Calls>
-double millisecondsOf(Calls calls) {
-    const auto start = std::chrono::steady_clock::now();
-    calls();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// What the loop waits, after the picture, for the device: "open_ms" for the first sound after a rest, which must stay
 /// under a frame, and "close_ms" once a mute is on the screen, as after five quiet seconds.
 void reopenDevice(benchmark::State& state, const char* driver) {
@@ -55,17 +47,17 @@ void reopenDevice(benchmark::State& state, const char* driver) {
     double closing = 0;
     for (auto _ : state) {
         speaker.setVolume(0);
-        closing += millisecondsOf([&] { speaker.startWaiting(); });
+        closing += secondsOf([&] { speaker.startWaiting(); });
         if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) state.SkipWithError("the device stayed open");
         speaker.setVolume(1);
-        opening += millisecondsOf([&] {
+        opening += secondsOf([&] {
             speaker.play({"string", sounding.string, 0, [] {}});
             speaker.startWaiting();
         });
     }
     const auto rounds = static_cast<double>(state.iterations());
-    state.counters["open_ms"] = opening / rounds;
-    state.counters["close_ms"] = closing / rounds;
+    state.counters["open_ms"] = 1000 * opening / rounds;
+    state.counters["close_ms"] = 1000 * closing / rounds;
 }
 // Each round closes the device, which takes some 20 ms, so they are counted out.
 BENCHMARK_CAPTURE(reopenDevice, dummy, "dummy")->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -19,13 +19,13 @@ void bareExpatPass(const std::string& document) {
     XML_ParserFree(parser);
 }
 
+}  // namespace
+
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-}  // namespace
 
 std::string chordShapedDocument() {
     std::string document = "<Tone name=\"E\" bass=\"E\">\n<Name>E</Name>\n";

@@ -7,6 +7,9 @@
 
 namespace tw {
 
+/// How long the work takes, in seconds, by the steady clock.
+[[nodiscard]] double secondsOf(const std::function<void()>& work);
+
 /// About 650 KB in the form of a chord document, with 3,400 fingerings.
 [[nodiscard]] std::string chordShapedDocument();
 
