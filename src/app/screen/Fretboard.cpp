@@ -39,11 +39,7 @@ void setTakesInput(Container& part, bool on, std::string_view type, const Listen
     part.setButtonMode(on);
     part.setMouseEnabled(on);
     part.setMouseChildren(false);
-    if (on) {
-        part.addEventListener(type, listener);
-    } else {
-        part.removeEventListener(type, listener);
-    }
+    part.switchEventListener(type, listener, on);
 }
 
 }  // namespace

@@ -326,17 +326,12 @@ void TWScrollBar::setScrollTarget(const Ref<DisplayObject>& target) {
 void TWScrollBar::listenToTarget(bool listen) {
     const auto target = scrollTarget();
     if (!target) return;
-    const auto set = [listen](EventDispatcher& source, std::string_view type, const Listener& listener) {
-        if (listen) {
-            source.addEventListener(type, listener);
-        } else {
-            source.removeEventListener(type, listener);
-        }
-    };
-    set(*target, Event::CHANGE, {this, &TWScrollBar::handleTargetChange});
-    if (targetField()) set(*target, TextEvent::TEXT_INPUT, {this, &TWScrollBar::handleTargetChange});
-    set(*target, targetField() ? TextField::SCROLL : ScrollEvent::SCROLL, {this, &TWScrollBar::handleTargetScroll});
-    set(*this, ScrollEvent::SCROLL, {this, &TWScrollBar::updateTargetScroll});
+    target->switchEventListener(Event::CHANGE, {this, &TWScrollBar::handleTargetChange}, listen);
+    if (targetField())
+        target->switchEventListener(TextEvent::TEXT_INPUT, {this, &TWScrollBar::handleTargetChange}, listen);
+    target->switchEventListener(targetField() ? TextField::SCROLL : ScrollEvent::SCROLL,
+                                {this, &TWScrollBar::handleTargetScroll}, listen);
+    switchEventListener(ScrollEvent::SCROLL, {this, &TWScrollBar::updateTargetScroll}, listen);
 }
 
 void TWScrollBar::update() {

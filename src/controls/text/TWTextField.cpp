@@ -102,12 +102,8 @@ void TWTextField::applyFormat() {
     const auto styles = _styles.lock();
     if (!styles) return;
     styles->updateTextField(*this, _format, _useStyleSheet);
-    const Listener listener(this, &TWTextField::onRescale);
-    if (!_format.empty() && styles->isResizableFormat(_format)) {
-        styles->addEventListener(Event::CHANGE, listener);
-    } else {
-        styles->removeEventListener(Event::CHANGE, listener);
-    }
+    styles->switchEventListener(Event::CHANGE, {this, &TWTextField::onRescale},
+                                !_format.empty() && styles->isResizableFormat(_format));
 }
 
 void TWTextField::setScale(double scale, bool viaStyle) {
@@ -168,15 +164,8 @@ std::string TWTextField::toolTipText() const {
 }
 
 void TWTextField::listenForHints(bool listen) {
-    const auto set = [&](std::string_view type, const Listener& hook) {
-        if (listen) {
-            addEventListener(type, hook);
-        } else {
-            removeEventListener(type, hook);
-        }
-    };
-    set(MouseEvent::ROLL_OVER, {this, &TWTextField::onOver});
-    set(MouseEvent::ROLL_OUT, {this, &TWTextField::onOut});
+    switchEventListener(MouseEvent::ROLL_OVER, {this, &TWTextField::onOver}, listen);
+    switchEventListener(MouseEvent::ROLL_OUT, {this, &TWTextField::onOut}, listen);
 }
 
 void TWTextField::invalidate() {

@@ -42,6 +42,14 @@ void EventDispatcher::removeEventListener(std::string_view type, const Listener&
     _subscriptions.erase(found);
 }
 
+void EventDispatcher::switchEventListener(std::string_view type, const Listener& listener, bool on) {
+    if (on) {
+        addEventListener(type, listener);
+    } else {
+        removeEventListener(type, listener);
+    }
+}
+
 void EventDispatcher::removeAllEventListeners() {
     for (const auto& subscription : std::exchange(_subscriptions, {})) subscription->removed = true;
 }

@@ -21,6 +21,8 @@ public:
     /// Adding a listener that is there already changes nothing.
     virtual void addEventListener(std::string_view type, const Listener& listener, ListenerOptions options = {});
     virtual void removeEventListener(std::string_view type, const Listener& listener, bool capture = false);
+    /// Adds the listener when `on`, and removes it otherwise: for listening that a flag switches.
+    void switchEventListener(std::string_view type, const Listener& listener, bool on);
     /// Drops every listener, of every type.
     void removeAllEventListeners();
     [[nodiscard]] bool hasEventListener(std::string_view type) const;
