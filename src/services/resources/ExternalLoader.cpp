@@ -38,9 +38,8 @@ void UploadedResource::construct() {
 }
 
 void UploadedResource::loadSize() {
-    stopLoadListening();
-    _loader->addEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onProbeProgress});
-    _loader->addEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onProbeError});
+    listenToLoad(false);
+    listenToProbe(true);
     _loader->load(*make<Request>(_url));
 }
 
@@ -59,16 +58,14 @@ void UploadedResource::endProbe(double size) {
     dispatchEvent(Event(Event::CONNECT));
 }
 
-void UploadedResource::stopProbeListening() {
-    _loader->removeEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onProbeProgress});
-    _loader->removeEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onProbeError});
+void UploadedResource::listenToProbe(bool on) {
+    _loader->switchEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onProbeProgress}, on);
+    _loader->switchEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onProbeError}, on);
 }
 
 void UploadedResource::load() {
-    stopProbeListening();
-    _loader->addEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onLoadProgress});
-    _loader->addEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onLoadError});
-    _loader->addEventListener(Event::COMPLETE, {this, &UploadedResource::onLoadComplete});
+    listenToProbe(false);
+    listenToLoad(true);
     _loader->load(*make<Request>(_url));
 }
 
@@ -87,10 +84,10 @@ void UploadedResource::onLoadComplete() {
     endLoad();
 }
 
-void UploadedResource::stopLoadListening() {
-    _loader->removeEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onLoadProgress});
-    _loader->removeEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onLoadError});
-    _loader->removeEventListener(Event::COMPLETE, {this, &UploadedResource::onLoadComplete});
+void UploadedResource::listenToLoad(bool on) {
+    _loader->switchEventListener(ProgressEvent::PROGRESS, {this, &UploadedResource::onLoadProgress}, on);
+    _loader->switchEventListener(LoadErrorEvent::LOAD_ERROR, {this, &UploadedResource::onLoadError}, on);
+    _loader->switchEventListener(Event::COMPLETE, {this, &UploadedResource::onLoadComplete}, on);
 }
 
 void UploadedResource::endLoad() {

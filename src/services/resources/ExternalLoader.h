@@ -43,16 +43,16 @@ protected:
     void construct() override;
 
 private:
-    // The probe and the load share the one loader: each stops the other's listeners before it listens with its own.
+    // The probe and the load share the one loader: each stops the other's listening before it listens itself.
     void onProbeProgress(ProgressEvent& event);
     void onProbeError(LoadErrorEvent& event);
     void endProbe(double size);
-    void stopProbeListening();
+    void listenToProbe(bool on);
     void onLoadProgress(ProgressEvent& event);
     void onLoadError(LoadErrorEvent& event);
     void onLoadComplete();
     void endLoad();
-    void stopLoadListening();
+    void listenToLoad(bool on);
 
     std::string _id;
     std::string _url;
